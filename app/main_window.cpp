@@ -1,0 +1,480 @@
+#include "app/main_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "app/start_picture.h"
+#include "app/toolbar_labels.h"
+#include "app/ui_text.h"
+
+namespace lanshu {
+
+namespace {
+
+constexpr int 窗口宽 = 671;
+constexpr int 窗口高 = 555;
+
+// The toolbar items over the caption strip, in window coordinates.
+constexpr QRect 工具项位置[9] = {
+    {24, 64, 64, 16},  {104, 64, 80, 16}, {192, 64, 64, 16}, {264, 64, 56, 16}, {336, 64, 40, 16},
+    {384, 64, 64, 16}, {456, 64, 64, 16}, {520, 64, 64, 16}, {592, 64, 56, 16},
+};
+constexpr QRect 标签1位置{24, 64, 632, 16};
+
+// The string boxes on 画板1 (left, top), 64 x 24 each.
+constexpr QPoint 字符串框位置[8] = {{362, 3},  {362, 22}, {434, 3}, {434, 22},
+                                    {506, 3},  {506, 22}, {586, 3}, {586, 22}};
+
+const QColor 深红(150, 18, 28);
+const QColor 朱红(205, 40, 40);
+const QColor 底色(246, 242, 234);
+
+QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Every distinct font costs a font match and a glyph cache at start-up: the
+// window keeps to its base font, this bold one and the output box's.
+QFont 标题字体() {
+    QFont f(中("Noto Sans CJK SC"));
+    f.setPixelSize(16);
+    f.setBold(true);
+    return f;
+}
+
+// The graphic buttons' pictures: white strokes on the header.
+QIcon 画图标(bool 关闭) {
+    QPixmap 图(16, 16);
+    图.fill(Qt::transparent);
+    QPainter p(&图);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 2, Qt::SolidLine, Qt::RoundCap));
+    if (关闭) {
+        p.drawLine(QPointF(3.5, 3.5), QPointF(12.5, 12.5));
+        p.drawLine(QPointF(12.5, 3.5), QPointF(3.5, 12.5));
+    } else {
+        p.drawLine(QPointF(3, 11.5), QPointF(13, 11.5));
+    }
+    return QIcon(图);
+}
+
+// A report list's header with its height fixed by the font: Qt's own size
+// hint measures every section's contents, which the first layout of a
+// filled list pays for at start-up.
+class ReportHeader : public QHeaderView {
+public:
+    explicit ReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+    QSize sizeHint() const override { return {length(), fontMetrics().height() + 8}; }
+};
+
+QTreeWidget* 新报表(QWidget* 父, const char* 名字, const QStringList& 表头,
+                    const std::initializer_list<int>& 列宽) {
+    auto* 表 = new QTreeWidget(父);
+    表->setObjectName(中(名字));
+    表->setHeader(new ReportHeader(表));
+    表->setColumnCount(static_cast<int>(表头.size()));
+    表->setHeaderLabels(表头);
+    表->setRootIsDecorated(false);
+    表->setItemsExpandable(false);
+    表->setUniformRowHeights(true);
+    表->setAlternatingRowColors(true);
+    表->setSelectionBehavior(QAbstractItemView::SelectRows);
+    表->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    表->header()->setStretchLastSection(false);
+    表->header()->setMinimumSectionSize(16);
+    int 列 = 0;
+    for (int 宽 : 列宽) 表->setColumnWidth(列++, 宽);
+    return 表;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(平台服务& 平台, std::filesystem::path 运行目录, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      平台_(平台),
+      目录_(std::move(运行目录)) {
+    setObjectName(中("启动窗口"));
+    setWindowTitle(中("福彩3d岚枢星仪"));
+    setFixedSize(窗口宽, 窗口高);
+
+    QFont 字体(中("Noto Sans CJK SC"));
+    字体.setPixelSize(12);
+    setFont(字体);
+
+    QPalette 调色 = palette();
+    调色.setColor(QPalette::Window, 底色);
+    setPalette(调色);
+    setAutoFillBackground(true);
+
+    建立头部();
+    建立选择面板();
+    建立选择夹();
+    建立工具栏();  // after the panel and the pages: the click areas lie on top
+    建立菜单();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::建立头部() {
+    启动窗口头标签 = new QLabel(中("         3D岚枢星仪V3.3"), this);
+    启动窗口头标签->setObjectName(中("启动窗口头标签"));
+    启动窗口头标签->setGeometry(0, 0, 窗口宽, 44);
+    {
+        QLinearGradient 渐变(0, 0, 0, 44);
+        渐变.setColorAt(0, 朱红);
+        渐变.setColorAt(1, 深红);
+        QPalette p = 启动窗口头标签->palette();
+        p.setBrush(QPalette::Window, 渐变);
+        p.setColor(QPalette::WindowText, Qt::white);
+        启动窗口头标签->setPalette(p);
+        启动窗口头标签->setAutoFillBackground(true);
+        启动窗口头标签->setFont(标题字体());
+        启动窗口头标签->setIndent(22);  // the caption's leading blanks then clear 福彩标签
+    }
+    启动窗口头标签->installEventFilter(this);
+
+    福彩标签 = new QLabel(中(" 福彩"), this);
+    福彩标签->setObjectName(中("福彩标签"));
+    福彩标签->setGeometry(4, 8, 60, 28);
+    {
+        QPalette p = 福彩标签->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 214, 90));
+        福彩标签->setPalette(p);
+        福彩标签->setFont(标题字体());
+    }
+    福彩标签->installEventFilter(this);
+
+    红线标签 = new QLabel(this);
+    红线标签->setObjectName(中("红线标签"));
+    红线标签->setGeometry(0, 44, 窗口宽, 3);
+    {
+        QPalette p = 红线标签->palette();
+        p.setColor(QPalette::Window, QColor(230, 0, 0));
+        红线标签->setPalette(p);
+        红线标签->setAutoFillBackground(true);
+    }
+
+    auto 图形按钮 = [this](const char* 名字, bool 关闭, int 左, const char* 提示) {
+        auto* 钮 = new QToolButton(this);
+        钮->setObjectName(中(名字));
+        钮->setGeometry(左, 9, 26, 26);
+        钮->setIcon(画图标(关闭));
+        钮->setAutoRaise(true);
+        钮->setFocusPolicy(Qt::NoFocus);
+        钮->setToolTip(中(提示));
+        return 钮;
+    };
+    图形按钮2 = 图形按钮("图形按钮2", false, 607, "最小化");
+    图形按钮1 = 图形按钮("图形按钮1", true, 637, "关闭");
+    connect(图形按钮1, &QToolButton::clicked, this, [this] { _图形按钮1_被单击(); });
+    connect(图形按钮2, &QToolButton::clicked, this, [this] { _图形按钮2_被单击(); });
+}
+
+void MainWindow::建立工具栏() {
+    工具框标签 = new QLabel(this);
+    工具框标签->setObjectName(中("工具框标签"));
+    工具框标签->setGeometry(16, 56, 640, 32);
+    工具框标签->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    {
+        QPalette p = 工具框标签->palette();
+        p.setColor(QPalette::Window, QColor(253, 250, 243));
+        工具框标签->setPalette(p);
+        工具框标签->setAutoFillBackground(true);
+    }
+
+    标签1 = new CaptionStrip(this);
+    标签1->setObjectName(中("标签1"));
+    标签1->setText(中("推荐大底 深度推荐投注 进入分析 更新数据 试机号 开奖收看 查看公告 视频教程 软件更新"));
+    标签1->setGeometry(标签1位置);
+    {
+        QPalette p = 标签1->palette();
+        p.setColor(QPalette::WindowText, 深红);
+        标签1->setPalette(p);
+    }
+    std::vector<CaptionStrip::Span> 跨度;
+    for (const QRect& r : 工具项位置) 跨度.push_back({r.left() - 标签1位置.left(), r.width()});
+    标签1->setSpans(std::move(跨度));
+
+    for (int i = 0; i < 9; ++i) {
+        auto* 项 = new ClickLabel(this);
+        项->setObjectName(中("透明标签") + QString::number(i + 1));
+        项->setGeometry(工具项位置[i]);
+        透明标签[static_cast<std::size_t>(i)] = 项;
+    }
+    auto 接 = [this](int i, auto 处理) {
+        connect(透明标签[static_cast<std::size_t>(i - 1)], &ClickLabel::pressed, this, 处理);
+    };
+    接(1, [this](QPoint 位置) { _透明标签1_鼠标左键被按下(位置); });
+    接(2, [this] { _透明标签2_鼠标左键被按下(); });
+    接(3, [this] { _透明标签3_鼠标左键被按下(); });
+    接(4, [this] { _透明标签4_鼠标左键被按下(); });
+    接(5, [this] { _透明标签5_鼠标左键被按下(); });
+    接(6, [this] { _透明标签6_鼠标左键被按下(); });
+    接(7, [this] { _透明标签7_鼠标左键被按下(); });
+    接(8, [this] { _透明标签8_鼠标左键被按下(); });
+    接(9, [this] { _透明标签9_鼠标左键被按下(); });
+}
+
+void MainWindow::建立菜单() {
+    推荐大底菜单 = new QMenu(this);
+    推荐大底菜单->setObjectName(中("推荐大底菜单"));
+    auto 项 = [this](const char* 名字, const char* 文字) {
+        QAction* a = 推荐大底菜单->addAction(中(文字));
+        a->setObjectName(中(名字));
+        return a;
+    };
+    推荐大底 = 项("推荐大底", "推荐大底");
+    推荐大底菜单->addSeparator();
+    验证 = 项("验证", "验证");
+    倍数计算器 = 项("倍数计算器", "倍数计算器");
+    推荐大底菜单->addSeparator();
+    网站菜单 = 项("网站菜单", "进入澄湾码艺坊网站");
+    connect(推荐大底, &QAction::triggered, this, [this] { _推荐大底_被选择(); });
+    connect(验证, &QAction::triggered, this, [this] { _验证_被选择(); });
+    connect(倍数计算器, &QAction::triggered, this, [this] { _倍数计算器_被选择(); });
+    connect(网站菜单, &QAction::triggered, this, [this] { _网站菜单_被选择(); });
+}
+
+void MainWindow::建立选择面板() {
+    画板1 = new QFrame(this);
+    画板1->setObjectName(中("画板1"));
+    画板1->setGeometry(8, 92, 656, 46);
+    画板1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+
+    // Odd modes in the upper row, even ones below, six columns.
+    模式组_ = new QButtonGroup(this);
+    模式组_->setExclusive(true);
+    for (int i = 0; i < 12; ++i) {
+        auto* 钮 = new QRadioButton(中("模式") + QString::number(i + 1), 画板1);
+        钮->setObjectName(钮->text());
+        钮->setGeometry(4 + (i / 2) * 58, i % 2 == 0 ? 5 : 24, 58, 18);
+        模式组_->addButton(钮, i + 1);
+        模式[static_cast<std::size_t>(i)] = 钮;
+    }
+
+    using 处理 = void (MainWindow::*)();
+    static constexpr 处理 字符串处理[8] = {
+        &MainWindow::_字符串1选择框_被单击, &MainWindow::_字符串2选择框_被单击,
+        &MainWindow::_字符串3选择框_被单击, &MainWindow::_字符串4选择框_被单击,
+        &MainWindow::_字符串5选择框_被单击, &MainWindow::_字符串6选择框_被单击,
+        &MainWindow::_字符串7选择框_被单击, &MainWindow::_字符串8选择框_被单击,
+    };
+    for (int i = 0; i < 8; ++i) {
+        const QString 序 = QString::number(i + 1);
+        auto* 框 = new QCheckBox(中("字符串") + 序, 画板1);
+        框->setObjectName(中("字符串") + 序 + 中("选择框"));
+        框->setGeometry(QRect(字符串框位置[i], QSize(64, 24)));
+        框->setChecked(i == 0);
+        connect(框, &QCheckBox::clicked, this, [this, i] { (this->*字符串处理[i])(); });
+        字符串选择框[static_cast<std::size_t>(i)] = 框;
+    }
+
+    广告标签 = new QLabel(中("理性购彩  量力而行"), this);
+    广告标签->setObjectName(中("广告标签"));
+    广告标签->setGeometry(16, 139, 640, 15);
+    广告标签->setAlignment(Qt::AlignCenter);
+    QPalette p = 广告标签->palette();
+    p.setColor(QPalette::WindowText, QColor(120, 90, 60));
+    广告标签->setPalette(p);
+}
+
+void MainWindow::建立选择夹() {
+    选择夹1 = new QTabWidget(this);
+    选择夹1->setObjectName(中("选择夹1"));
+    选择夹1->setGeometry(0, 155, 672, 381);
+    选择夹1->tabBar()->hide();  // pages are switched by code only
+    选择夹1->setDocumentMode(true);
+
+    const char* 页名[11] = {"分析页",  "显示页",  "倍数计算器页", "page3",      "page4",   "page5",
+                            "page6",   "page7",   "page8",        "隐藏容器页", "启动图片页"};
+    for (int i = 0; i < 11; ++i) {
+        auto* 页 = new QWidget;
+        页->setObjectName(中(页名[i]));
+        选择夹1->addTab(页, 中(页名[i]));
+    }
+
+    建立分析页(选择夹1->widget(0));
+
+    QWidget* 显示页 = 选择夹1->widget(1);
+    显示编辑框 = new QPlainTextEdit(显示页);
+    显示编辑框->setObjectName(中("显示编辑框"));
+    显示编辑框->setGeometry(4, 4, 664, 304);
+    显示编辑框->setReadOnly(true);
+    // Its fixed-pitch font is set when the box is first shown (eventFilter),
+    // so the start-up does not load a font family that only the output page uses.
+    显示编辑框->installEventFilter(this);
+    下载历史数据标签 = new QLabel(中("正在下载历史数据请稍候........"), 显示页);
+    下载历史数据标签->setObjectName(中("下载历史数据标签"));
+    下载历史数据标签->setGeometry(4, 314, 664, 20);
+    下载历史数据标签->setAlignment(Qt::AlignCenter);
+    下载历史数据标签->hide();
+
+    画板2 = new StartPicture(选择夹1->widget(10));
+    画板2->setObjectName(中("画板2"));
+    画板2->setGeometry(0, 0, 672, 381);
+
+    画板3 = new QWidget(this);
+    画板3->setObjectName(中("画板3"));
+    画板3->setGeometry(16, 512, 640, 24);
+    进度条1 = new QProgressBar(画板3);
+    进度条1->setObjectName(中("进度条1"));
+    进度条1->setGeometry(0, 4, 640, 16);
+    进度条1->setTextVisible(false);
+    进度条1->setRange(0, 100);
+    进度条1->setValue(0);
+    进度条1->hide();
+}
+
+void MainWindow::建立分析页(QWidget* 分析页) {
+    高级选择夹1 = new QTabWidget(分析页);
+    高级选择夹1->setObjectName(中("高级选择夹1"));
+    高级选择夹1->setGeometry(0, 0, 672, 354);
+    const char* 标题[7] = {"模式分析", "字符串分析", "自定义字符串", "结     果",
+                           "数据更新", "自定义大底", "大底制作器"};
+    const char* 页名[7] = {"modeAnalysisPage", "stringAnalysisPage", "customStringPage",
+                           "resultPage",       "dataUpdatePage",     "customBasePage",
+                           "baseMakerPage"};
+    for (int i = 0; i < 7; ++i) {
+        auto* 页 = new QWidget;
+        页->setObjectName(QString::fromLatin1(页名[i]));
+        高级选择夹1->addTab(页, 中(标题[i]));
+    }
+    高级选择夹1->hide();  // until the analysis or the data-update item shows it
+
+    QStringList 表头1{中("期号"), 中("奖号")};
+    for (int k = 1; k <= 12; ++k) 表头1 << QString::number(k);
+    超级列表框1 = 新报表(高级选择夹1->widget(0), "超级列表框1", 表头1,
+                        {80, 60, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37});
+    超级列表框1->setGeometry(4, 4, 656, 252);
+
+    QStringList 表头2{中("     期   号"), 中(" 奖  号")};
+    for (int k = 1; k <= 8; ++k) 表头2 << QString::number(k);
+    超级列表框2 = 新报表(高级选择夹1->widget(1), "超级列表框2", 表头2,
+                        {120, 80, 50, 50, 50, 50, 50, 50, 50, 50});
+    超级列表框2->setGeometry(4, 4, 656, 252);
+
+    QWidget* 更新页 = 高级选择夹1->widget(4);
+    auto 按钮 = [更新页](const char* 名字, const char* 文字, int 左) {
+        auto* 钮 = new QPushButton(中(文字), 更新页);
+        钮->setObjectName(中(名字));
+        钮->setGeometry(左, 262, 112, 30);
+        return 钮;
+    };
+    按钮4 = 按钮("按钮4", "在线更新数据", 144);
+    按钮5 = 按钮("按钮5", "手工更新数据", 280);
+    按钮6 = 按钮("按钮6", " 退  出", 416);
+    connect(按钮6, &QPushButton::clicked, this, [this] { _按钮6_被单击(); });
+
+    auto* 格式组 = new QGroupBox(中("数据格式转换"), 高级选择夹1->widget(5));
+    格式组->setObjectName(QStringLiteral("conversionGroup"));
+    格式组->setGeometry(548, 8, 112, 96);
+    auto 单选 = [格式组](const char* 名字, const char* 文字, int 上) {
+        auto* 钮 = new QRadioButton(中(文字), 格式组);
+        钮->setObjectName(中(名字));
+        钮->setGeometry(12, 上, 92, 20);
+        return 钮;
+    };
+    分割符号单选框 = 单选("分割符号单选框", "分割符号", 22);
+    添加空格单选框 = 单选("添加空格单选框", "添加空格", 45);
+    删除空格单选框 = 单选("删除空格单选框", "删除空格", 68);
+}
+
+// ---- event filters: the output box's font, header dragging -----------------
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == 显示编辑框) {
+        if (event->type() == QEvent::Show && !显示编辑框字体已设_) {
+            显示编辑框字体已设_ = true;
+            // Fixed pitch with double-width CJK: texts aligned by bytes stay aligned.
+            QFont f(中("Noto Sans Mono CJK SC"));
+            f.setPixelSize(13);
+            显示编辑框->setFont(f);
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched != 启动窗口头标签 && watched != 福彩标签) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() != Qt::LeftButton) break;
+            // The window manager moves the window where it can; otherwise we do.
+            if (windowHandle() && windowHandle()->startSystemMove()) return true;
+            拖动中_ = true;
+            拖动偏移_ = e->globalPosition().toPoint() - frameGeometry().topLeft();
+            return true;
+        }
+        case QEvent::MouseMove:
+            if (拖动中_) {
+                move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - 拖动偏移_);
+                return true;
+            }
+            break;
+        case QEvent::MouseButtonRelease:
+            if (拖动中_ && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                拖动中_ = false;
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- conventions -----------------------------------------------------------
+
+void MainWindow::准备输出() {
+    高级选择夹1->hide();
+    显示编辑框->hide();
+    显示编辑框->clear();
+    选择夹1->setCurrentIndex(1);
+    画板2->hide();
+}
+
+void MainWindow::完成输出(std::string_view 文本) {
+    显示编辑框->setPlainText(显示文本(文本));
+    显示编辑框->show();
+}
+
+namespace {
+void 重绘进度() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+}  // namespace
+
+void MainWindow::开始进度(int 最大值, int 位置) {
+    进度条1->setRange(0, std::max(最大值, 1));  // 0 .. 0 would be a busy bar
+    进度条1->setValue(std::clamp(位置, 0, 进度条1->maximum()));
+    进度条1->show();
+    重绘进度();
+}
+
+void MainWindow::设置进度(int 位置) {
+    进度条1->setValue(std::clamp(位置, 进度条1->minimum(), 进度条1->maximum()));
+    重绘进度();
+}
+
+void MainWindow::推进进度(int 步长) { 设置进度(进度条1->value() + 步长); }
+
+void MainWindow::结束进度() {
+    进度条1->setValue(0);
+    进度条1->hide();
+    重绘进度();
+}
+
+}  // namespace lanshu

@@ -1,0 +1,123 @@
+// The start-up: brings the window to its start state, makes sure the data
+// folder and the curve files exist, loads and checks the draw history,
+// reloads the hit tables from their caches, writes the gap-analysis records
+// and puts up the welcome banner. Data errors end the process.
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "app/main_window.h"
+#include "app/toolbar_labels.h"
+#include "app/ui_text.h"
+#include "data/gap_records.h"
+#include "data/history.h"
+
+namespace lanshu {
+
+namespace {
+
+constexpr const char* 模式曲线文件 = "moshitongjif.dat";
+constexpr const char* 字串曲线文件 = "zicuantongjif.dat";
+constexpr const char* 模式缓存文件 = "fcjlbk1.dat";
+constexpr const char* 字串缓存文件 = "fcjlbk2.dat";
+constexpr const char* 模式附加表 = "cjlbk1.dat";
+constexpr const char* 字串附加表 = "cjlbk2.dat";
+constexpr std::size_t 模式表列数 = 14;
+constexpr std::size_t 字串表列数 = 10;
+
+}  // namespace
+
+// The program's look; set once (the second call finds it in place).
+void 使用窗口样式() {
+    if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        return;
+    if (QStyle* 样式 = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(样式);
+}
+
+void MainWindow::重载表格(QTreeWidget* 列表, std::string_view 缓存文本, std::size_t 列数) {
+    const auto 行集 = 表格重载(缓存文本, 列数);
+    if (行集.empty()) return;
+    QList<QTreeWidgetItem*> 项目;
+    项目.reserve(static_cast<qsizetype>(行集.size()));
+    for (const auto& 行 : 行集) {
+        QStringList 格;
+        格.reserve(static_cast<qsizetype>(行.size()));
+        for (const auto& 文本 : 行) 格 << 显示文本(文本);
+        项目 << new QTreeWidgetItem(格);
+    }
+    列表->addTopLevelItems(项目);  // appended after the rows already there
+}
+
+void MainWindow::精简工具栏() {
+    for (int n : {1, 2, 3, 5, 6}) 透明标签[static_cast<std::size_t>(n - 1)]->hide();
+    ClickLabel* 更新数据 = 透明标签[3];
+    更新数据->move(16, 更新数据->y());
+    更新数据->move(更新数据->x(), 48);
+    更新数据->resize(更新数据->width(), 392);
+    更新数据->resize(489, 更新数据->height());
+}
+
+bool MainWindow::_启动窗口_创建完毕() {
+    选择夹1->setCurrentIndex(10);  // the start picture
+    使用窗口样式();
+    添加空格单选框->setChecked(true);
+    目录_.创建文件夹();  // an existing folder or a failure is ignored
+
+    // The curve files exist from the first start on, empty until the
+    // statistics build them.
+    for (const char* 名 : {模式曲线文件, 字串曲线文件})
+        if (!目录_.存在(名)) 目录_.写全部(名, {});
+    隐藏_.字串曲线图编辑框 = 目录_.读全部(字串曲线文件);
+    隐藏_.模式曲线图编辑框 = 目录_.读全部(模式曲线文件);
+
+    模式[0]->setChecked(true);
+    使用窗口样式();
+
+    // The history: missing, wrong length, a bad line, or valid.
+    开奖历史 历史 = 载入开奖历史(目录_);
+    隐藏_.启动提取数据编辑框 = 历史.文本;
+    switch (历史.状态) {
+        case 历史状态::缺失:
+            精简工具栏();
+            平台_.显示(历史.消息);
+            break;
+        case 历史状态::长度错误:
+            平台_.显示(历史.消息);
+            目录_.删除(历史文件名);
+            return false;
+        case 历史状态::行错误:
+            平台_.显示(历史.消息);  // the file stays: every start ends the same way
+            return false;
+        case 历史状态::有效:
+            break;
+    }
+
+    // The hit tables from their caches, then the optional extra rows.
+    重载表格(超级列表框1, 目录_.读全部(模式缓存文件), 模式表列数);
+    重载表格(超级列表框2, 目录_.读全部(字串缓存文件), 字串表列数);
+    重载表格(超级列表框1, 目录_.读全部(模式附加表), 模式表列数);
+    重载表格(超级列表框2, 目录_.读全部(字串附加表), 字串表列数);
+
+    // One gap-analysis record per draw, kept and written to jjfx.dat.
+    隐藏_.间距分析编辑框 = 生成间距分析记录(历史.工作列表);
+    // Usually the file already holds these very records (same history as at
+    // the last start); then there is nothing to replace and no sync to wait for.
+    if (!目录_.存在(间距分析文件名) || 目录_.读全部(间距分析文件名) != 隐藏_.间距分析编辑框)
+        目录_.写全部(间距分析文件名, 隐藏_.间距分析编辑框);
+
+    // The welcome banner replaces whatever the output box held.
+    显示编辑框->setPlainText(显示文本(欢迎横幅()));
+    显示编辑框->setVisible(true);
+
+    // The optional tables once more, read afresh.
+    重载表格(超级列表框1, 目录_.读全部(模式附加表), 模式表列数);
+    重载表格(超级列表框2, 目录_.读全部(字串附加表), 字串表列数);
+    return true;
+}
+
+}  // namespace lanshu

@@ -1,0 +1,16 @@
+#pragma once
+// The one crossing between the core's GBK texts and Qt's strings.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace lanshu {
+
+// GBK with CR LF -> QString with the widget's line break.
+QString 显示文本(std::string_view gbk);
+
+// QString from a box -> GBK with CR LF line ends.
+std::string 框内文本(const QString& 文本);
+
+}  // namespace lanshu

@@ -1,0 +1,40 @@
+// The recommended base of one record and the back-test over a full history.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "data/gap_records.h"
+#include "data/text_list.h"
+#include "recommend/base.h"
+#include "recommend/listings.h"
+
+namespace lanshu {
+namespace {
+
+// The records of 200 draws spread over the field, as the start-up builds them.
+std::string 样本记录() {
+    std::string 工作列表;
+    for (int i = 0; i < 200; ++i) {
+        const int 号 = (i * 379 + 17) % 1000;
+        工作列表 += std::to_string(2005217 + i) + "," + std::to_string(号 / 100) + " " + std::to_string(号 / 10 % 10) +
+                    " " + std::to_string(号 % 10) + "\r\n";
+    }
+    return 生成间距分析记录(工作列表);
+}
+
+void BM_RecommendedBase(benchmark::State& state) {
+    const auto 记录 = 解析间距分析记录("2006058,025,2,3,2,5,23");
+    计算推荐大底(*记录);  // the design tables are read on first use
+    for (auto _ : state) benchmark::DoNotOptimize(计算推荐大底(*记录));
+}
+BENCHMARK(BM_RecommendedBase)->Unit(benchmark::kMicrosecond);
+
+void BM_BackTest200Records(benchmark::State& state) {
+    const std::string 记录 = 样本记录();
+    for (auto _ : state) benchmark::DoNotOptimize(验证(记录));
+}
+BENCHMARK(BM_BackTest200Records)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lanshu

@@ -1,0 +1,106 @@
+#include "data/data_folder.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <unistd.h>
+
+namespace lanshu {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string 系统错误(const char* 做什么, const fs::path& 路径) {
+    return std::string(做什么) + " " + 路径.string() + ": " + std::strerror(errno);
+}
+
+}  // namespace
+
+写入结果 原子写文件(const fs::path& 路径, std::string_view 内容) {
+    // A unique temporary name beside the target, so the rename stays on one
+    // file system and never replaces the old file with a partial one.
+    std::random_device 源;
+    std::string 名 = ".";
+    名 += 路径.filename().string();
+    名 += '.';
+    名 += std::to_string(源());
+    名 += ".tmp";
+    const fs::path 临时 = 路径.parent_path() / 名;
+    const int fd = ::open(临时.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return {false, 系统错误("cannot create", 临时)};
+    const char* 数据 = 内容.data();
+    std::size_t 余 = 内容.size();
+    while (余 > 0) {
+        const ssize_t n = ::write(fd, 数据, 余);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            写入结果 失败{false, 系统错误("cannot write", 临时)};
+            ::close(fd);
+            ::unlink(临时.c_str());
+            return 失败;
+        }
+        数据 += n;
+        余 -= static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0 || ::close(fd) != 0) {
+        写入结果 失败{false, 系统错误("cannot write", 临时)};
+        ::unlink(临时.c_str());
+        return 失败;
+    }
+    if (std::rename(临时.c_str(), 路径.c_str()) != 0) {
+        写入结果 失败{false, 系统错误("cannot replace", 路径)};
+        ::unlink(临时.c_str());
+        return 失败;
+    }
+    return {};
+}
+
+std::string 读文件(const fs::path& 路径) {
+    std::ifstream 流(路径, std::ios::binary);
+    if (!流) return {};
+    std::string 内容;
+    std::error_code ec;
+    const auto 大小 = fs::file_size(路径, ec);
+    if (!ec) 内容.reserve(static_cast<std::size_t>(大小));
+    内容.assign(std::istreambuf_iterator<char>(流), std::istreambuf_iterator<char>());
+    return 内容;
+}
+
+数据目录::数据目录(fs::path 运行目录)
+    : 运行目录_(std::move(运行目录)), 数据文件夹_(运行目录_ / "岚枢星仪") {}
+
+fs::path 数据目录::路径(std::string_view 文件名) const { return 数据文件夹_ / fs::path(文件名); }
+
+void 数据目录::创建文件夹() const {
+    std::error_code ec;
+    fs::create_directory(数据文件夹_, ec);
+}
+
+bool 数据目录::存在(std::string_view 文件名) const {
+    std::error_code ec;
+    return fs::is_regular_file(路径(文件名), ec);
+}
+
+std::string 数据目录::读全部(std::string_view 文件名) const { return 读文件(路径(文件名)); }
+
+写入结果 数据目录::写全部(std::string_view 文件名, std::string_view 内容) const {
+    return 原子写文件(路径(文件名), 内容);
+}
+
+bool 数据目录::删除(std::string_view 文件名) const {
+    std::error_code ec;
+    return fs::remove(路径(文件名), ec);
+}
+
+逐行读取器::逐行读取器(const fs::path& 路径) : 流_(路径, std::ios::binary) {}
+
+bool 逐行读取器::读一行(std::string& 行) {
+    if (!流_ || !std::getline(流_, 行)) return false;
+    if (!行.empty() && 行.back() == '\r') 行.pop_back();
+    return true;
+}
+
+}  // namespace lanshu

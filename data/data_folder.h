@@ -1,0 +1,60 @@
+#pragma once
+// The one way the core reaches files: an object rooted at the program's
+// directory (a test passes a temporary one). Data files live in the data
+// folder under it; a few files (the saved result) live in the directory itself.
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace lanshu {
+
+// The outcome of a write the caller may have to report.
+struct 写入结果 {
+    bool 成功 = true;
+    std::string 错误;  // what failed, for the user (UTF-8)
+    explicit operator bool() const { return 成功; }
+};
+
+// Writes the bytes whole: a temporary file in the same folder, then a rename
+// over the old one, so a crash or a full disk never leaves a half-written file.
+写入结果 原子写文件(const std::filesystem::path& 路径, std::string_view 内容);
+
+// Reads the bytes whole; a missing or unreadable file reads as the empty text.
+std::string 读文件(const std::filesystem::path& 路径);
+
+class 数据目录 {
+public:
+    explicit 数据目录(std::filesystem::path 运行目录);
+
+    const std::filesystem::path& 运行目录() const { return 运行目录_; }
+    // 运行目录 + "岚枢星仪/".
+    const std::filesystem::path& 数据文件夹() const { return 数据文件夹_; }
+    // A file in the data folder.
+    std::filesystem::path 路径(std::string_view 文件名) const;
+
+    // Creates the data folder; an existing folder or a failure is ignored.
+    void 创建文件夹() const;
+    bool 存在(std::string_view 文件名) const;
+    std::string 读全部(std::string_view 文件名) const;
+    写入结果 写全部(std::string_view 文件名, std::string_view 内容) const;
+    bool 删除(std::string_view 文件名) const;
+
+private:
+    std::filesystem::path 运行目录_;
+    std::filesystem::path 数据文件夹_;
+};
+
+// Reads a file line by line; each line without its CR LF (or LF). A missing
+// file gives no lines.
+class 逐行读取器 {
+public:
+    explicit 逐行读取器(const std::filesystem::path& 路径);
+    bool 读一行(std::string& 行);
+
+private:
+    std::ifstream 流_;
+};
+
+}  // namespace lanshu

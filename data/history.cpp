@@ -1,0 +1,76 @@
+#include "data/history.h"
+
+#include "data/gbk.h"
+#include "data/text_list.h"
+
+namespace lanshu {
+namespace {
+
+LANSHU_GBK(缺失消息, "     系统内没有3D数据\r\n\r\n软件启动后请先更新数据")
+LANSHU_GBK(缺失标题, "福彩3D岚枢星仪       友情提示")
+LANSHU_GBK(长度消息, "数据错误，请错过晚上7--9点的时间 重新启动下载数据")
+LANSHU_GBK(行消息, "数据错误，")
+
+}  // namespace
+
+开奖历史 检查开奖历史(std::string 文本) {
+    开奖历史 历史;
+    历史.文本 = std::move(文本);
+    if (历史.文本.size() != 历史文件长度) {
+        历史.状态 = 历史状态::长度错误;
+        历史.消息 = {长度消息(), {}, 消息图标::无};
+        return 历史;
+    }
+    for (auto 行 : 拆行(历史.文本)) {
+        const auto 项 = 分割文本(行, " ");
+        // An 11-byte line that is not "期号 奖号" is as wrong as a short one.
+        if (行.size() != 历史行长度 || 项.size() != 2 || 项[1].empty()) {
+            历史.状态 = 历史状态::行错误;
+            历史.消息 = {行消息(), {}, 消息图标::无};
+            历史.工作列表.clear();
+            return 历史;
+        }
+        const std::string_view 奖号 = 项[1];
+        const char 位[3] = {奖号[0], 奖号.size() > 1 ? 奖号[1] : '\0', 奖号.back()};
+        std::string 行文本(项[0]);
+        行文本 += ',';
+        for (int k = 0; k < 3; ++k) {
+            if (k) 行文本 += ' ';
+            行文本 += 到文本(到整数(std::string_view(&位[k], 位[k] ? 1 : 0)));
+        }
+        追加行(历史.工作列表, 行文本);
+    }
+    历史.状态 = 历史状态::有效;
+    return 历史;
+}
+
+开奖历史 载入开奖历史(const 数据目录& 目录) {
+    if (!目录.存在(历史文件名)) {
+        开奖历史 历史;
+        历史.状态 = 历史状态::缺失;
+        历史.消息 = {缺失消息(), 缺失标题(), 消息图标::信息};
+        return 历史;
+    }
+    return 检查开奖历史(目录.读全部(历史文件名));
+}
+
+std::vector<std::vector<std::string>> 表格重载(std::string_view 缓存文本, std::size_t 列数) {
+    std::vector<std::vector<std::string>> 行集;
+    for (auto 行 : 拆行(缓存文本)) {
+        const auto 格 = 分割文本(行, "\\");
+        if (格.size() < 列数) continue;
+        行集.emplace_back(格.begin(), 格.begin() + static_cast<std::ptrdiff_t>(列数));
+    }
+    return 行集;
+}
+
+const std::string& 欢迎横幅() {
+    static const std::string 横幅 = [] {
+        const std::string 线(68, '-');
+        return "\r\n\r\n\r\n" + 线 + "\r\n\r\n" + std::string(14, ' ') +
+               转GBK("欢 迎 您 使 用 福 彩 3D 岚 枢 星 仪") + "\r\n\r\n" + 线;
+    }();
+    return 横幅;
+}
+
+}  // namespace lanshu

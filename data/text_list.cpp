@@ -1,0 +1,172 @@
+#include "data/text_list.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+namespace lanshu {
+
+std::vector<std::string_view> 分割文本(std::string_view 文本, std::string_view 分隔符) {
+    std::vector<std::string_view> 项目;
+    if (文本.empty()) return 项目;
+    if (分隔符.empty()) {
+        项目.push_back(文本);
+        return 项目;
+    }
+    std::size_t 起 = 0;
+    while (起 < 文本.size()) {
+        std::size_t 止 = 文本.find(分隔符, 起);
+        if (止 == std::string_view::npos) {
+            项目.push_back(文本.substr(起));
+            break;
+        }
+        项目.push_back(文本.substr(起, 止 - 起));
+        起 = 止 + 分隔符.size();
+    }
+    return 项目;
+}
+
+std::vector<std::string_view> 拆行(std::string_view 行列表) { return 分割文本(行列表, 换行); }
+
+std::size_t 项数(std::string_view 行列表) { return 拆行(行列表).size(); }
+
+void 追加行(std::string& 行列表, std::string_view 项) {
+    行列表.append(项);
+    行列表.append(换行);
+}
+
+double 到数值(std::string_view 文本) {
+    std::size_t i = 0;
+    while (i < 文本.size() && (文本[i] == ' ' || 文本[i] == '\t')) ++i;
+    bool 负 = false;
+    if (i < 文本.size() && (文本[i] == '+' || 文本[i] == '-')) {
+        负 = 文本[i] == '-';
+        ++i;
+    }
+    // Only plain decimals: no exponent, no hex, no inf/nan.
+    const char* 头 = 文本.data() + i;
+    const char* 尾 = 文本.data() + 文本.size();
+    if (头 == 尾 || !(std::isdigit(static_cast<unsigned char>(*头)) || *头 == '.')) return 0.0;
+    double 值 = 0.0;
+    auto [止, 错] = std::from_chars(头, 尾, 值, std::chars_format::fixed);
+    if (错 != std::errc()) return 0.0;
+    (void)止;
+    return 负 ? -值 : 值;
+}
+
+long long 取整(double 数值) {
+    if (!std::isfinite(数值)) return 0;
+    return static_cast<long long>(std::trunc(数值));
+}
+
+long long 到整数(std::string_view 文本) { return 取整(到数值(文本)); }
+
+std::string 到文本(double 数值) {
+    if (数值 == 0.0 || !std::isfinite(数值)) return "0";
+    char 缓冲[400];
+    auto [尾, 错] = std::to_chars(缓冲, 缓冲 + sizeof 缓冲, 数值, std::chars_format::fixed);
+    if (错 != std::errc()) return "0";
+    return std::string(缓冲, 尾);
+}
+
+std::string 到文本(long long 数值) { return std::to_string(数值); }
+
+bool 约等于(double a, double b) { return std::fabs(a - b) <= 比较容差; }
+bool 大于(double a, double b) { return a - b > 比较容差; }
+bool 小于(double a, double b) { return a - b < -比较容差; }
+
+std::string 添加空格(std::string_view 文本) {
+    std::string 结果;
+    if (!文本.empty()) 结果 += 文本[0];
+    结果 += ' ';
+    if (文本.size() > 1) 结果 += 文本[1];
+    结果 += ' ';
+    if (!文本.empty()) 结果 += 文本.back();
+    return 结果;
+}
+
+std::string 删除空格(std::string_view 文本) {
+    std::string 结果;
+    结果.reserve(文本.size());
+    for (char c : 文本)
+        if (c != ' ') 结果 += c;
+    return 结果;
+}
+
+std::string_view 删首尾空(std::string_view 文本) {
+    std::size_t 起 = 文本.find_first_not_of(' ');
+    if (起 == std::string_view::npos) return {};
+    std::size_t 止 = 文本.find_last_not_of(' ');
+    return 文本.substr(起, 止 - 起 + 1);
+}
+
+出现次数结果 按出现次数取行(std::string_view 行列表) {
+    // One pass to count, one to emit at each item's first occurrence: the
+    // same result and order as judging every item where it first stands.
+    const auto 项目 = 拆行(行列表);
+    std::unordered_map<std::string_view, std::size_t> 次数;
+    次数.reserve(项目.size());
+    for (auto 项 : 项目) ++次数[项];
+    出现次数结果 结果;
+    for (auto 项 : 项目) {
+        auto 位 = 次数.find(项);
+        if (位 == 次数.end()) continue;  // judged already
+        if (位->second == 1) 追加行(结果.一次, 项);
+        if (位->second == 2) 追加行(结果.两次, 项);
+        次数.erase(位);
+    }
+    return 结果;
+}
+
+std::string 交集(std::string_view X, std::string_view Y) {
+    std::string 合并(X);
+    合并.append(Y);
+    return 按出现次数取行(合并).两次;
+}
+
+namespace {
+
+struct 三数 {
+    long long a, b, c;
+    bool operator==(const 三数&) const = default;
+};
+
+struct 三数散列 {
+    std::size_t operator()(const 三数& t) const {
+        std::size_t h = std::hash<long long>()(t.a);
+        h = h * 1000003u ^ std::hash<long long>()(t.b);
+        return h * 1000003u ^ std::hash<long long>()(t.c);
+    }
+};
+
+// The first three parts of an item split at single spaces, as integers.
+std::optional<三数> 三部分(std::string_view 项) {
+    const auto 部分 = 分割文本(项, " ");
+    if (部分.size() < 3) return std::nullopt;
+    return 三数{到整数(部分[0]), 到整数(部分[1]), 到整数(部分[2])};
+}
+
+}  // namespace
+
+std::string 差集(std::string_view X, std::string_view M) {
+    // Every match appends x once more; counting M's items per value gives the
+    // same appended list as comparing x with every item of M in turn.
+    std::unordered_map<三数, std::size_t, 三数散列> 排除;
+    for (auto m : 拆行(M))
+        if (auto t = 三部分(m)) ++排除[*t];
+    std::string 工作(X);
+    if (!排除.empty()) {
+        for (auto x : 拆行(X)) {
+            auto t = 三部分(x);
+            if (!t) continue;
+            auto 位 = 排除.find(*t);
+            if (位 == 排除.end()) continue;
+            for (std::size_t k = 0; k < 位->second; ++k) 追加行(工作, x);
+        }
+    }
+    return 按出现次数取行(工作).一次;
+}
+
+}  // namespace lanshu

@@ -1,0 +1,58 @@
+// The platform services the window leans on: the crossing of core messages
+// into the dialog's texts, and the chime module the program loads on first use.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLibrary>
+#include <QtEndian>
+#include <QTest>
+
+#include "tests/app/window_fixture.h"
+
+using namespace lanshu;
+using namespace lanshu::test;
+
+class PlatformTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void coreMessageReachesTheDialogAsText();
+    void chimeModuleCarriesItsClip();
+};
+
+void PlatformTest::coreMessageReachesTheDialogAsText() {
+    记录平台 平台;
+    平台.回答.push_back(消息回答::取消);
+    const 提示消息 消息{GBK("第一行\r\n\r\n第二行"), GBK("福彩3D岚枢星仪       友情提示"), 消息图标::信息};
+    QCOMPARE(平台.显示(消息, 消息按钮::确定取消), 消息回答::取消);
+    QCOMPARE(平台.显示(提示消息{GBK("数据错误，"), {}, 消息图标::无}), 消息回答::确定);
+
+    QCOMPARE(平台.消息.size(), 2u);
+    QCOMPARE(平台.消息[0].文本, 中("第一行\n\n第二行"));
+    QCOMPARE(平台.消息[0].标题, 中("福彩3D岚枢星仪       友情提示"));
+    QCOMPARE(平台.消息[0].图标, 消息图标::信息);
+    QCOMPARE(平台.消息[0].按钮, 消息按钮::确定取消);
+    QVERIFY(平台.消息[1].标题.isEmpty());
+    QCOMPARE(平台.消息[1].按钮, 消息按钮::确定);
+}
+
+void PlatformTest::chimeModuleCarriesItsClip() {
+    // Beside the program, as Qt平台服务 looks for it.
+    QLibrary 模块(QCoreApplication::applicationDirPath() + "/liblanshu_chime");
+    auto 播放 = reinterpret_cast<void (*)()>(模块.resolve("lanshu_play_chime"));
+    QVERIFY2(播放, qPrintable(模块.errorString()));
+    播放();  // no audio device here: it must simply not fail
+
+    QFile 片段(":/sounds/done.wav");
+    QVERIFY(片段.open(QIODevice::ReadOnly));
+    const QByteArray 字节 = 片段.readAll();
+    QVERIFY(字节.startsWith("RIFF") && 字节.mid(8, 8) == "WAVEfmt ");
+    const auto 读32 = [&](int 位) {
+        return qFromLittleEndian<quint32>(字节.constData() + 位);
+    };
+    const double 秒 = double(读32(40)) / 读32(28);  // data bytes / bytes per second
+    QVERIFY2(秒 > 1.5 && 秒 < 2.5, qPrintable(QString::number(秒)));
+}
+
+QTEST_MAIN(PlatformTest)
+#include "platform_test.moc"

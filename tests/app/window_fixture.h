@@ -1,0 +1,89 @@
+#pragma once
+// The real main window on a temporary program directory, with a recording
+// platform, and the few helpers the window tests share.
+
+#include <QAbstractButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/main_window.h"
+#include "tests/app/recording_platform.h"
+
+namespace lanshu::test {
+
+inline std::string 读字节(const std::filesystem::path& 路径) {
+    std::ifstream 流(路径, std::ios::binary);
+    return {std::istreambuf_iterator<char>(流), std::istreambuf_iterator<char>()};
+}
+
+inline void 写字节(const std::filesystem::path& 路径, const std::string& 内容) {
+    std::filesystem::create_directories(路径.parent_path());
+    std::ofstream(路径, std::ios::binary) << 内容;
+}
+
+// 200 draws, oldest first, CR LF after every record; the newest is 2006058 985.
+inline std::string 二百期历史(const char* 换行符 = "\r\n") {
+    std::string 文本;
+    unsigned 种子 = 12345;
+    for (int i = 0; i < 200; ++i) {
+        // 142 draws of 2005 (217 .. 358), then 2006001 .. 2006058.
+        const int 期号 = i < 142 ? 2005217 + i : 2006001 + (i - 142);
+        std::string 奖号;
+        if (i == 199) {
+            奖号 = "985";
+        } else {
+            for (int k = 0; k < 3; ++k) {
+                种子 = 种子 * 1103515245u + 12345u;
+                奖号 += static_cast<char>('0' + (种子 >> 16) % 10);
+            }
+        }
+        文本 += std::to_string(期号) + " " + 奖号 + 换行符;
+    }
+    return 文本;
+}
+
+struct 窗口夹具 {
+    QTemporaryDir 临时;
+    记录平台 平台;
+    std::unique_ptr<MainWindow> 窗口;
+
+    窗口夹具() { 窗口 = std::make_unique<MainWindow>(平台, 运行目录()); }
+
+    std::filesystem::path 运行目录() const { return 临时.path().toStdString(); }
+    std::filesystem::path 数据(const std::string& 文件名) const {
+        return 运行目录() / "岚枢星仪" / 文件名;
+    }
+    void 放入(const std::string& 文件名, const std::string& 内容) const { 写字节(数据(文件名), 内容); }
+    void 放入夹具(const std::string& 文件名) const {
+        放入(文件名, 读字节(std::filesystem::path(LANSHU_FIXTURES) / "app" / 文件名));
+    }
+
+    template <class T = QWidget>
+    T* 单元(const char* 名字) const {
+        T* w = 窗口->findChild<T*>(QString::fromUtf8(名字));
+        if (!w) qFatal("no unit %s", 名字);
+        return w;
+    }
+    // Visibility as the handlers set it, whichever page is in front.
+    bool 可见(const char* 名字) const {
+        QWidget* w = 单元(名字);
+        return w->isVisibleTo(w->parentWidget());
+    }
+    void 按下(const char* 名字) const {
+        QTest::mousePress(单元(名字), Qt::LeftButton, {}, QPoint(4, 4));
+    }
+    void 单击(const char* 名字) const { QTest::mouseClick(单元<QAbstractButton>(名字), Qt::LeftButton); }
+};
+
+inline QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The core's GBK conversion, kept out of this header: moc cannot read gbk.h.
+std::string GBK(std::string_view utf8);
+
+}  // namespace lanshu::test

@@ -1,0 +1,80 @@
+#include "data/data_folder.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "test_dir.h"
+
+namespace lanshu {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DataFolder, LivesUnderTheProgramDirectory) {
+    test::临时目录 t;
+    数据目录 目录(t.路径());
+    EXPECT_EQ(目录.数据文件夹(), t.路径() / "岚枢星仪");
+    EXPECT_EQ(目录.路径("3D.dat"), t.路径() / "岚枢星仪" / "3D.dat");
+    目录.创建文件夹();
+    目录.创建文件夹();  // an existing folder is no error
+    EXPECT_TRUE(fs::is_directory(目录.数据文件夹()));
+}
+
+TEST(DataFolder, ReadWriteExistDelete) {
+    test::临时目录 t;
+    数据目录 目录(t.路径());
+    目录.创建文件夹();
+    EXPECT_FALSE(目录.存在("a.dat"));
+    EXPECT_EQ(目录.读全部("a.dat"), "");
+    const std::string 字节("0 1 5\r\n\xD7\xE9\0z", 10);
+    ASSERT_TRUE(目录.写全部("a.dat", 字节));
+    EXPECT_TRUE(目录.存在("a.dat"));
+    EXPECT_EQ(目录.读全部("a.dat"), 字节);
+    ASSERT_TRUE(目录.写全部("a.dat", ""));
+    EXPECT_TRUE(目录.存在("a.dat"));
+    EXPECT_EQ(fs::file_size(目录.路径("a.dat")), 0u);
+    EXPECT_TRUE(目录.删除("a.dat"));
+    EXPECT_FALSE(目录.存在("a.dat"));
+    EXPECT_FALSE(目录.删除("a.dat"));
+}
+
+TEST(DataFolder, FailedWriteIsReportedAndKeepsTheOldFile) {
+    test::临时目录 t;
+    数据目录 目录(t.路径());
+    // Without the folder nothing can be written, and the caller is told.
+    const auto 无夹 = 目录.写全部("3D.dat", "x");
+    EXPECT_FALSE(无夹);
+    EXPECT_FALSE(无夹.错误.empty());
+
+    目录.创建文件夹();
+    ASSERT_TRUE(目录.写全部("3D.dat", "old"));
+    if (::geteuid() != 0) {  // root writes into read-only folders
+        fs::permissions(目录.数据文件夹(), fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_FALSE(目录.写全部("3D.dat", "new"));
+        fs::permissions(目录.数据文件夹(), fs::perms::owner_all);
+        EXPECT_EQ(目录.读全部("3D.dat"), "old");
+    }
+    // A successful write leaves no temporary file behind.
+    ASSERT_TRUE(目录.写全部("3D.dat", "new"));
+    std::size_t 文件数 = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(目录.数据文件夹())) ++文件数;
+    EXPECT_EQ(文件数, 1u);
+    EXPECT_EQ(目录.读全部("3D.dat"), "new");
+}
+
+TEST(DataFolder, ReadsLineByLine) {
+    test::临时目录 t;
+    数据目录 目录(t.路径());
+    目录.创建文件夹();
+    ASSERT_TRUE(目录.写全部("j.dat", "a\r\nb\r\n\r\nc"));
+    逐行读取器 r(目录.路径("j.dat"));
+    std::string 行;
+    std::vector<std::string> 行集;
+    while (r.读一行(行)) 行集.push_back(行);
+    EXPECT_EQ(行集, (std::vector<std::string>{"a", "b", "", "c"}));
+    逐行读取器 无(目录.路径("none.dat"));
+    EXPECT_FALSE(无.读一行(行));
+}
+
+}  // namespace
+}  // namespace lanshu
