@@ -1,17 +1,13 @@
 // 福彩3d岚枢星仪: the main window over the data folder beside the program.
 
 #include <QApplication>
-#include <QFont>
 
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 
 int main(int argc, char** argv) {
     QApplication 应用(argc, argv);
-    QFont 字体(QStringLiteral("Noto Sans CJK SC"));
-    字体.setPixelSize(12);
-    QApplication::setFont(字体);
-    lanshu::使用窗口样式();
+    lanshu::使用程序外观();
 
     lanshu::Qt平台服务 平台;
     lanshu::MainWindow 窗口(平台, QCoreApplication::applicationDirPath().toStdString());

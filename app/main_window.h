@@ -37,6 +37,10 @@ namespace lanshu {
 // before the window is built so nothing has to be re-polished.
 void 使用窗口样式();
 
+// The program's font (a CJK face, so Chinese shows on a bare machine) and its
+// style: what main() sets before the window is built.
+void 使用程序外观();
+
 class CaptionStrip;
 class ClickLabel;
 class StartPicture;

@@ -4,6 +4,7 @@
 // and puts up the welcome banner. Data errors end the process.
 
 #include <QApplication>
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -37,6 +38,13 @@ void 使用窗口样式() {
     if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
         return;
     if (QStyle* 样式 = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(样式);
+}
+
+void 使用程序外观() {
+    QFont 字体(QStringLiteral("Noto Sans CJK SC"));
+    字体.setPixelSize(12);
+    QApplication::setFont(字体);
+    使用窗口样式();
 }
 
 void MainWindow::重载表格(QTreeWidget* 列表, std::string_view 缓存文本, std::size_t 列数) {

@@ -5,18 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-class QuitOnExpose : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return false;
-    }
-};
-
-}  // namespace
+#include "bench/quit_on_expose.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -7,7 +7,6 @@
 //   startup_probe DIR             starts on DIR and quits when exposed
 
 #include <QApplication>
-#include <QFont>
 #include <QWindow>
 #include <algorithm>
 #include <cstdio>
@@ -17,21 +16,12 @@
 
 #include "app/main_window.h"
 #include "app/qt_platform.h"
+#include "bench/quit_on_expose.h"
 #include "data/data_folder.h"
 #include "data/tables.h"
 #include "data/text_list.h"
 
 namespace {
-
-// Quits on the first expose; the queued quit lets that frame be painted first.
-class QuitOnExpose : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-        return false;
-    }
-};
 
 bool 命中模式(const std::string& 组选, int 模式) {
     for (auto 项 : lanshu::拆行(lanshu::模式号码表(模式)))
@@ -104,22 +94,19 @@ int main(int argc, char** argv) {
 
     // As app/main.cpp does.
     QApplication 应用(argc, argv);
-    QFont 字体(QStringLiteral("Noto Sans CJK SC"));
-    字体.setPixelSize(12);
-    QApplication::setFont(字体);
-    lanshu::使用窗口样式();
+    lanshu::使用程序外观();
 
     lanshu::Qt平台服务 平台;
-    auto* 窗口 = new lanshu::MainWindow(平台, 目录);  // never deleted, as in main()
-    平台.设置父窗口(窗口);
-    if (!窗口->_启动窗口_创建完毕()) return 1;
-    if (窗口->隐藏().间距分析编辑框.size() != 4800) {
+    lanshu::MainWindow 窗口(平台, 目录);
+    平台.设置父窗口(&窗口);
+    if (!窗口._启动窗口_创建完毕()) return 1;
+    if (窗口.隐藏().间距分析编辑框.size() != 4800) {
         std::fprintf(stderr, "not a full history in %s\n", argv[1]);
         return 1;
     }
     QuitOnExpose 退出;
-    窗口->winId();
-    窗口->windowHandle()->installEventFilter(&退出);
-    窗口->show();
+    窗口.winId();
+    窗口.windowHandle()->installEventFilter(&退出);
+    窗口.show();
     return QApplication::exec();
 }
