@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace lanshu {
@@ -12,6 +13,10 @@ namespace {
 // beyond that one character.
 std::string 转换(std::string_view 输入, const char* 目标, const char* 源, std::string_view 替代,
                std::size_t 跳过) {
+    // Both encodings leave ASCII as it is, and most texts (numbers, table
+    // cells) are nothing else: no converter needed for them.
+    if (std::all_of(输入.begin(), 输入.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(输入);
     iconv_t cd = iconv_open(目标, 源);
     if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(输入);
     std::string 输出;
