@@ -52,12 +52,7 @@ QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Every distinct font costs a font match and a glyph cache at start-up: the
 // window keeps to its base font, this bold one and the output box's.
-QFont 标题字体() {
-    QFont f(中("Noto Sans CJK SC"));
-    f.setPixelSize(16);
-    f.setBold(true);
-    return f;
-}
+QFont 标题字体() { return 程序字体(16, true); }
 
 // The graphic buttons' pictures: white strokes on the header.
 QIcon 画图标(bool 关闭) {
@@ -114,9 +109,7 @@ MainWindow::MainWindow(平台服务& 平台, std::filesystem::path 运行目录,
     setWindowTitle(中("福彩3d岚枢星仪"));
     setFixedSize(窗口宽, 窗口高);
 
-    QFont 字体(中("Noto Sans CJK SC"));
-    字体.setPixelSize(12);
-    setFont(字体);
+    setFont(程序字体(12));
 
     QPalette 调色 = palette();
     调色.setColor(QPalette::Window, 底色);

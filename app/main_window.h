@@ -8,6 +8,7 @@
 // features of the other folders add theirs here and define them in their own
 // *_handlers.cpp files. They meet through the units and through 隐藏数据.
 
+#include <QFont>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -37,8 +38,10 @@ namespace lanshu {
 // before the window is built so nothing has to be re-polished.
 void 使用窗口样式();
 
-// The program's font (a CJK face, so Chinese shows on a bare machine) and its
-// style: what main() sets before the window is built.
+// The program's one font family, a CJK face so Chinese shows on a bare machine.
+QFont 程序字体(int 像素, bool 粗体 = false);
+
+// The program's font and style: what main() sets before the window is built.
 void 使用程序外观();
 
 class CaptionStrip;

@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include "app/main_window.h"
+
 namespace lanshu {
 
 StartPicture::StartPicture(QWidget* parent) : QWidget(parent) {
@@ -14,12 +16,7 @@ namespace {
 
 // Two fonts only (the title's and the header's) and few glyphs: every glyph
 // drawn is rasterised at start-up.
-QFont 字体(int 像素) {
-    QFont f(QStringLiteral("Noto Sans CJK SC"));
-    f.setPixelSize(像素);
-    f.setBold(true);
-    return f;
-}
+QFont 字体(int 像素) { return 程序字体(像素, true); }
 
 // A lottery ball with its digit, lit from the upper left.
 void 画球(QPainter& p, QPointF 中心, qreal 半径, const QColor& 颜色, int 数字) {

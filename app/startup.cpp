@@ -4,7 +4,6 @@
 // and puts up the welcome banner. Data errors end the process.
 
 #include <QApplication>
-#include <QFont>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStyle>
@@ -40,10 +39,15 @@ void 使用窗口样式() {
     if (QStyle* 样式 = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(样式);
 }
 
-void 使用程序外观() {
+QFont 程序字体(int 像素, bool 粗体) {
     QFont 字体(QStringLiteral("Noto Sans CJK SC"));
-    字体.setPixelSize(12);
-    QApplication::setFont(字体);
+    字体.setPixelSize(像素);
+    字体.setBold(粗体);
+    return 字体;
+}
+
+void 使用程序外观() {
+    QApplication::setFont(程序字体(12));
     使用窗口样式();
 }
 
