@@ -21,8 +21,7 @@ QFont 字体(const char* 字族, int 像素) {
 
 }  // namespace
 
-UpgradeWindow::UpgradeWindow(QString 安装程序地址, 升级服务 服务, QString 自身文件,
-                             QWidget* parent)
+UpgradeWindow::UpgradeWindow(QString 安装程序地址, 升级服务 服务, QString 自身文件, QWidget* parent)
     : QWidget(parent),
       安装程序地址_(std::move(安装程序地址)),
       服务_(std::move(服务)),
@@ -55,7 +54,8 @@ UpgradeWindow::UpgradeWindow(QString 安装程序地址, 升级服务 服务, QS
 }
 
 void UpgradeWindow::_升级窗口_创建完毕() {
-    if (QStyle* 样式 = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(样式);
+    if (QStyle* 样式 = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(样式);
 }
 
 void UpgradeWindow::_升级窗口_按钮1_被单击() {

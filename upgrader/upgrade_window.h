@@ -24,10 +24,9 @@ class UpgradeWindow : public QWidget {
 public:
     // 安装程序地址: the installer's address (empty when no maker host is set).
     // 自身文件: the upgrader's own file, removed at "退 出".
-    UpgradeWindow(QString 安装程序地址, 升级服务 服务, QString 自身文件,
-                  QWidget* parent = nullptr);
+    UpgradeWindow(QString 安装程序地址, 升级服务 服务, QString 自身文件, QWidget* parent = nullptr);
 
-    void _升级窗口_创建完毕();   // the program's widget style
+    void _升级窗口_创建完毕();      // the program's widget style
     void _升级窗口_按钮1_被单击();  // "确定升级": the download
     void _升级窗口_按钮2_被单击();  // "退 出": remove the own file and end
 

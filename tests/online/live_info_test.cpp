@@ -35,9 +35,8 @@ TEST(试机号, 首页的试机号块逐字节) {
 }
 
 TEST(试机号, 摆球顺序的两块逐字节) {
-    const std::string 满 = 转GBK(
-        "2006059试机摆球顺序:\r\n百:3\r\n十:8\r\n个:1\r\n\r\n" + 横线 +
-        "2006059开奖摆球顺序:\r\n百:5\r\n十:2\r\n个:9\r\n\r\n" + 横线);
+    const std::string 满 = 转GBK("2006059试机摆球顺序:\r\n百:3\r\n十:8\r\n个:1\r\n\r\n" + 横线 +
+                                 "2006059开奖摆球顺序:\r\n百:5\r\n十:2\r\n个:9\r\n\r\n" + 横线);
     EXPECT_EQ(摆球顺序块(夹具("sjsxmore.asp")), 满);
     const std::string 空 = 转GBK("试机摆球顺序:\r\n百:\r\n十:\r\n个:\r\n\r\n" + 横线 +
                                  "开奖摆球顺序:\r\n百:\r\n十:\r\n个:\r\n\r\n" + 横线);

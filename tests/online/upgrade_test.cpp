@@ -42,7 +42,10 @@ TEST(写出升级程序, 隐藏可执行且整体替换旧文件) {
     EXPECT_EQ(路径.filename().string().front(), '.');
 
     ASSERT_TRUE(写出升级程序(目录.路径(), "old program, longer than the new one"));
-    const std::string 新(std::string("\x7f" "ELF\0\x01new", 9));
+    const std::string 新(
+        std::string("\x7f"
+                    "ELF\0\x01new",
+                    9));
     ASSERT_TRUE(写出升级程序(目录.路径(), 新));
     EXPECT_EQ(读文件(路径), 新);
     EXPECT_NE(fs::status(路径).permissions() & fs::perms::owner_exec, fs::perms::none);
