@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 #include "app/ui_text.h"
