@@ -47,6 +47,10 @@ std::string 网址(std::string_view 主机, std::string_view 路径) {
 }
 
 std::string 取网页文本(std::string_view 地址, const 网络设置& 设置) {
+    return 取网页(地址, 设置).正文;
+}
+
+网页 取网页(std::string_view 地址, const 网络设置& 设置) {
     if (地址.empty()) return {};
     初始化();
     CURL* 句柄 = curl_easy_init();
@@ -67,8 +71,9 @@ std::string 取网页文本(std::string_view 地址, const 网络设置& 设置)
     long 状态 = 0;
     curl_easy_getinfo(句柄, CURLINFO_RESPONSE_CODE, &状态);
     curl_easy_cleanup(句柄);
-    if (结果 != CURLE_OK || 状态 < 200 || 状态 > 299) return {};
-    return 正文;
+    if (结果 != CURLE_OK || 状态 < 200 || 状态 > 299)
+        return {{}, 结果 == CURLE_OPERATION_TIMEDOUT};
+    return {std::move(正文), false};
 }
 
 std::string 取网页文本(std::string_view 主机, std::string_view 路径, const 网络设置& 设置) {

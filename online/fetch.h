@@ -33,6 +33,14 @@ std::string 网址(std::string_view 主机, std::string_view 路径);
 // bytes. Blocks the caller until the body, the failure or a time-out.
 std::string 取网页文本(std::string_view 地址, const 网络设置& 设置);
 
+// 取网页文本, telling a time-out apart: a feature that reads several pages of
+// one host stops at the first page that timed out.
+struct 网页 {
+    std::string 正文;
+    bool 超时 = false;
+};
+网页 取网页(std::string_view 地址, const 网络设置& 设置);
+
 // 取网页文本 of 网址(主机, 路径).
 std::string 取网页文本(std::string_view 主机, std::string_view 路径, const 网络设置& 设置);
 

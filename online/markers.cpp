@@ -1,7 +1,7 @@
 #include "online/markers.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 
 namespace lanshu {
 namespace {
@@ -11,14 +11,30 @@ unsigned char 小写(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' -
 }  // namespace
 
 std::size_t 查找标记(std::string_view 文本, std::string_view 标记) {
-    if (标记.size() > 文本.size()) return std::string_view::npos;
-    const auto 处 = std::search(文本.begin(), 文本.end(),
-                               std::default_searcher(标记.begin(), 标记.end(), [](char a, char b) {
-                                   return 小写(static_cast<unsigned char>(a)) ==
-                                          小写(static_cast<unsigned char>(b));
-                               }));
-    return 处 == 文本.end() && !标记.empty() ? std::string_view::npos
-                                             : static_cast<std::size_t>(处 - 文本.begin());
+    constexpr auto 无 = std::string_view::npos;
+    const std::size_t m = 标记.size();
+    if (m > 文本.size()) return 无;
+    if (m == 0) return 0;
+    const std::size_t 末 = 文本.size() - m;  // the last position a match can start at
+    const unsigned char 首 = 小写(static_cast<unsigned char>(标记[0]));
+    const bool 首是字母 = 首 >= 'a' && 首 <= 'z';
+    const auto 相等 = [](char a, char b) {
+        return 小写(static_cast<unsigned char>(a)) == 小写(static_cast<unsigned char>(b));
+    };
+    for (std::size_t i = 0; i <= 末; ++i) {
+        // The next place the first byte matches; memchr when it has no other case.
+        if (首是字母) {
+            while (i <= 末 && 小写(static_cast<unsigned char>(文本[i])) != 首) ++i;
+            if (i > 末) return 无;
+        } else {
+            const void* 处 = std::memchr(文本.data() + i, 标记[0], 末 - i + 1);
+            if (!处) return 无;
+            i = static_cast<std::size_t>(static_cast<const char*>(处) - 文本.data());
+        }
+        if (std::equal(标记.begin() + 1, 标记.end(), 文本.begin() + static_cast<std::ptrdiff_t>(i + 1), 相等))
+            return i;
+    }
+    return 无;
 }
 
 std::string_view 标记后(std::string_view 文本, std::string_view 标记) {
