@@ -10,21 +10,7 @@ namespace lanshu {
 
 std::vector<std::string_view> 分割文本(std::string_view 文本, std::string_view 分隔符) {
     std::vector<std::string_view> 项目;
-    if (文本.empty()) return 项目;
-    if (分隔符.empty()) {
-        项目.push_back(文本);
-        return 项目;
-    }
-    std::size_t 起 = 0;
-    while (起 < 文本.size()) {
-        std::size_t 止 = 文本.find(分隔符, 起);
-        if (止 == std::string_view::npos) {
-            项目.push_back(文本.substr(起));
-            break;
-        }
-        项目.push_back(文本.substr(起, 止 - 起));
-        起 = 止 + 分隔符.size();
-    }
+    逐项(文本, 分隔符, [&](std::string_view 项) { 项目.push_back(项); });
     return 项目;
 }
 
@@ -102,20 +88,26 @@ std::string_view 删首尾空(std::string_view 文本) {
     return 文本.substr(起, 止 - 起 + 1);
 }
 
+std::vector<项与次数> 按首次出现计数(std::string_view 行列表) {
+    // A hash count in first-occurrence order: the same result as judging every
+    // item by a pairwise scan where it first stands, in linear time.
+    std::unordered_map<std::string_view, std::size_t> 位置;
+    std::vector<项与次数> 结果;
+    逐项(行列表, 换行, [&](std::string_view 项) {
+        auto [位, 新] = 位置.try_emplace(项, 结果.size());
+        if (新)
+            结果.push_back({项, 1});
+        else
+            ++结果[位->second].次数;
+    });
+    return 结果;
+}
+
 出现次数结果 按出现次数取行(std::string_view 行列表) {
-    // One pass to count, one to emit at each item's first occurrence: the
-    // same result and order as judging every item where it first stands.
-    const auto 项目 = 拆行(行列表);
-    std::unordered_map<std::string_view, std::size_t> 次数;
-    次数.reserve(项目.size());
-    for (auto 项 : 项目) ++次数[项];
     出现次数结果 结果;
-    for (auto 项 : 项目) {
-        auto 位 = 次数.find(项);
-        if (位 == 次数.end()) continue;  // judged already
-        if (位->second == 1) 追加行(结果.一次, 项);
-        if (位->second == 2) 追加行(结果.两次, 项);
-        次数.erase(位);
+    for (const auto& [项, 次数] : 按首次出现计数(行列表)) {
+        if (次数 == 1) 追加行(结果.一次, 项);
+        if (次数 == 2) 追加行(结果.两次, 项);
     }
     return 结果;
 }
