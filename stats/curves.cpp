@@ -14,17 +14,6 @@ std::string_view 截取(std::string_view 文本, std::size_t 起, std::size_t �
     return 起 < 文本.size() ? 文本.substr(起, 长) : std::string_view{};
 }
 
-// A value of a curve line: almost always a small whole number.
-double 值之(std::string_view 文本) {
-    if (文本.empty() || 文本.size() > 9) return 到数值(文本);
-    int 值 = 0;
-    for (char c : 文本) {
-        if (c < '0' || c > '9') return 到数值(文本);
-        值 = 值 * 10 + (c - '0');
-    }
-    return 值;
-}
-
 }  // namespace
 
 const 提示消息& 曲线格式错误消息() {
@@ -59,7 +48,7 @@ const 提示消息& 曲线格式错误消息() {
         std::size_t 起 = 0;
         for (std::size_t k = 0; k < 值数; ++k) {
             const std::size_t 止 = std::min(部分.find(' ', 起), 部分.size());
-            序列.值[k].push_back(值之(部分.substr(起, 止 - 起)));
+            序列.值[k].push_back(到数值(部分.substr(起, 止 - 起)));
             起 = 止 + 1;
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -64,7 +65,7 @@ void 追加缓存行(std::string& 文本, const std::vector<std::string>& 行) {
     文本.resize(起 + 长);
     char* 写 = 文本.data() + 起;
     for (const auto& 格 : 行) {
-        写 = std::copy(格.begin(), 格.end(), 写);
+        for (char c : 格) *写++ = c;  // a few bytes: no call for each
         *写++ = '\\';
     }
     写[0] = '\r';
@@ -108,7 +109,9 @@ bool 命中模式(std::string_view 组选形式, int 模式) {
     表.曲线数据.reserve(记录.size() * 36);
     for (std::size_t i = 1; i < 记录.size(); ++i) {
         // The title is the label of the period after the previous record.
-        const std::string 期号 = 到文本(取整(到数值(第(记录[i - 1], ',', 0)) + 1));
+        char 号[24];
+        const auto 尾 = std::to_chars(号, 号 + sizeof 号, 取整(到数值(第(记录[i - 1], ',', 0)) + 1)).ptr;
+        const std::string_view 期号(号, static_cast<std::size_t>(尾 - 号));
         const std::string_view 组选 = 第(记录[i], ',', 1);
         const std::uint16_t 掩码 = 命中掩码(到数值(组选));
         auto& 行 = 表.行集.emplace_back();
