@@ -21,7 +21,7 @@ const QColor 字色(222, 226, 236);
 const QColor 网格色(64, 72, 92);
 
 // At most this many labels on the horizontal axis, the newest always among them.
-constexpr qsizetype 最多标签 = 25;
+constexpr qsizetype 最多标签 = 12;
 
 class CurveChart final : public QChartView, public 曲线图接口 {
 public:
@@ -84,8 +84,11 @@ public:
         for (qsizetype i = n > 0 ? (n - 1) % 步 : n; i < n; i += 步)
             if (!横轴_->categoriesLabels().contains(标签[i])) 横轴_->append(标签[i], static_cast<qreal>(i));
         横轴_->setRange(-0.5, std::max<qreal>(0.5, static_cast<qreal>(n) - 0.5));
-        纵轴_->setRange(0, std::ceil(最大));
-        纵轴_->setTickCount(static_cast<int>(std::min<qreal>(std::ceil(最大), 12)) + 1);
+        // Whole numbers on the value axis, every second one beyond 6.
+        const int 格 = std::ceil(最大) > 6 ? 2 : 1;
+        const int 顶 = static_cast<int>(std::ceil(最大 / 格)) * 格;
+        纵轴_->setRange(0, 顶);
+        纵轴_->setTickCount(顶 / 格 + 1);
     }
 
     qsizetype 点数() const override { return std::min(标签_.size(), 值_.size()); }
