@@ -76,6 +76,9 @@ public:
     virtual void 显示分析夹(bool 显示) = 0;      // 高级选择夹1 visible
     virtual bool 分析夹可见() const = 0;
     virtual void 隐藏启动图片() = 0;             // 画板2, never shown again
+    // The rule 标签2 on 画板1 between the mode selectors and the string boxes,
+    // one of the step-2 controls; visible from the start.
+    virtual void 显示标签2() = 0;
     // Written with the pages of 高级选择夹1 (1: data update, 0: analysis);
     // nothing reads it.
     int 高级选择夹1显示标志 = 0;
@@ -88,6 +91,8 @@ public:
     virtual void 完成输出(std::string_view 文本) = 0;
     // 下载历史数据标签 under the output box, shown during a download.
     virtual void 显示下载标签(bool 显示) = 0;
+    // 显示编辑框 emptied, then shown or hidden; the page of 选择夹1 stays.
+    virtual void 清空输出(bool 显示) = 0;
 
     // ---- the progress convention of 进度条1 ----------------------------------
     // Every change repaints the bar at once without taking user input, so
