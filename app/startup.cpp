@@ -33,6 +33,10 @@ QFont 程序字体(int 像素, bool 粗体) {
     QFont 字体(QStringLiteral("Noto Sans CJK SC"));
     字体.setPixelSize(像素);
     字体.setBold(粗体);
+    // Chinese and Latin text needs no OpenType shaping: Qt then maps it
+    // straight to glyphs, without building HarfBuzz's tables for every size
+    // of this large face (scripts that need shaping are still shaped).
+    字体.setStyleStrategy(QFont::PreferNoShaping);
     return 字体;
 }
 
