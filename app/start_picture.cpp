@@ -16,19 +16,23 @@ namespace {
 
 // One face for every text of the picture, the header's (bold 16 px), drawn
 // larger through the painter's scale: a size of its own would cost a font
-// engine of its own, with its shaping tables, at start-up.
+// engine of its own at start-up.
 constexpr qreal 字号 = 16;
 QFont 字体() { return 程序字体(static_cast<int>(字号), true); }
 
-// 文字 centred in 框 at 像素 px.
+// 文字 centred in 框 at 像素 px. The face's bold is thickened for its own
+// size, so larger text gets a second pass a pixel to the right (the glyphs
+// are cached: the pass costs a copy).
 void 画字(QPainter& p, const QRectF& 框, qreal 像素, const QString& 文字) {
     const qreal 倍 = 像素 / 字号;
-    p.save();
-    p.translate(框.center());
-    p.scale(倍, 倍);
     const QSizeF 内(框.width() / 倍, 框.height() / 倍);
-    p.drawText(QRectF(QPointF(-内.width() / 2, -内.height() / 2), 内), Qt::AlignCenter, 文字);
-    p.restore();
+    for (int 偏 = 0; 偏 < (倍 > 1.5 ? 2 : 1); ++偏) {
+        p.save();
+        p.translate(框.center() + QPointF(偏, 0));
+        p.scale(倍, 倍);
+        p.drawText(QRectF(QPointF(-内.width() / 2, -内.height() / 2), 内), Qt::AlignCenter, 文字);
+        p.restore();
+    }
 }
 
 // A lottery ball with its digit, lit from the upper left.
@@ -73,7 +77,7 @@ void StartPicture::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(字体());
     const QRectF 标题框(0, r.height() * 0.16, r.width(), 60);
-    p.setPen(QColor(0, 0, 0, 110));
+    p.setPen(QColor(0, 0, 0, 70));  // drawn twice: about the alpha of one pass of 110
     画字(p, 标题框.translated(2, 3), 42, QStringLiteral("福彩3D岚枢星仪"));
     p.setPen(QColor(250, 214, 120));
     画字(p, 标题框, 42, QStringLiteral("福彩3D岚枢星仪"));
