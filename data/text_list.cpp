@@ -1,10 +1,12 @@
 #include "data/text_list.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 namespace lanshu {
 
@@ -102,20 +104,75 @@ std::string_view 删首尾空(std::string_view 文本) {
     return 文本.substr(起, 止 - 起 + 1);
 }
 
+namespace {
+
+// A small open-addressing count table: no allocation per item, which the
+// node-based map spent most of its time on for lists of a few hundred lines.
+template <class 键, class 散列>
+class 计数表 {
+public:
+    explicit 计数表(std::size_t 项数) {
+        std::size_t 容量 = 16;
+        while (容量 < 项数 * 2) 容量 <<= 1;
+        槽_.resize(容量);
+        掩码_ = 容量 - 1;
+    }
+    // The count of k, inserted as 0 when new.
+    std::size_t& operator[](const 键& k) {
+        槽& s = 找(k);
+        if (!s.用) {
+            s.用 = true;
+            s.键值 = k;
+            ++用数_;
+        }
+        return s.数;
+    }
+    // The count of k; nullptr when k was never inserted.
+    std::size_t* 查(const 键& k) {
+        槽& s = 找(k);
+        return s.用 ? &s.数 : nullptr;
+    }
+    bool 空() const { return 用数_ == 0; }
+
+private:
+    struct 槽 {
+        键 键值{};
+        std::size_t 数 = 0;
+        bool 用 = false;
+    };
+    槽& 找(const 键& k) {
+        std::size_t i = 散列()(k) & 掩码_;
+        while (槽_[i].用 && !(槽_[i].键值 == k)) i = (i + 1) & 掩码_;
+        return 槽_[i];
+    }
+    std::vector<槽> 槽_;
+    std::size_t 掩码_ = 0;
+    std::size_t 用数_ = 0;
+};
+
+// FNV-1a: the items are a few bytes long, where it beats a general hash.
+struct 短文本散列 {
+    std::size_t operator()(std::string_view t) const {
+        std::uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : t) h = (h ^ c) * 1099511628211ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+}  // namespace
+
 出现次数结果 按出现次数取行(std::string_view 行列表) {
     // One pass to count, one to emit at each item's first occurrence: the
     // same result and order as judging every item where it first stands.
     const auto 项目 = 拆行(行列表);
-    std::unordered_map<std::string_view, std::size_t> 次数;
-    次数.reserve(项目.size());
+    计数表<std::string_view, 短文本散列> 次数(项目.size());
     for (auto 项 : 项目) ++次数[项];
     出现次数结果 结果;
     for (auto 项 : 项目) {
-        auto 位 = 次数.find(项);
-        if (位 == 次数.end()) continue;  // judged already
-        if (位->second == 1) 追加行(结果.一次, 项);
-        if (位->second == 2) 追加行(结果.两次, 项);
-        次数.erase(位);
+        std::size_t& 数 = *次数.查(项);
+        if (数 == 1) 追加行(结果.一次, 项);
+        if (数 == 2) 追加行(结果.两次, 项);
+        数 = 0;  // judged
     }
     return 结果;
 }
@@ -141,11 +198,19 @@ struct 三数散列 {
     }
 };
 
-// The first three parts of an item split at single spaces, as integers.
+// The first three parts of an item split at single spaces, as integers;
+// none when it has fewer parts (a trailing space gives no last part).
 std::optional<三数> 三部分(std::string_view 项) {
-    const auto 部分 = 分割文本(项, " ");
-    if (部分.size() < 3) return std::nullopt;
-    return 三数{到整数(部分[0]), 到整数(部分[1]), 到整数(部分[2])};
+    std::array<long long, 3> 值{};
+    std::size_t 数 = 0, 起 = 0;
+    while (起 < 项.size() && 数 < 3) {
+        std::size_t 止 = 项.find(' ', 起);
+        if (止 == std::string_view::npos) 止 = 项.size();
+        值[数++] = 到整数(项.substr(起, 止 - 起));
+        起 = 止 + 1;
+    }
+    if (数 < 3) return std::nullopt;
+    return 三数{值[0], 值[1], 值[2]};
 }
 
 }  // namespace
@@ -153,17 +218,18 @@ std::optional<三数> 三部分(std::string_view 项) {
 std::string 差集(std::string_view X, std::string_view M) {
     // Every match appends x once more; counting M's items per value gives the
     // same appended list as comparing x with every item of M in turn.
-    std::unordered_map<三数, std::size_t, 三数散列> 排除;
-    for (auto m : 拆行(M))
+    const auto 排除项 = 拆行(M);
+    计数表<三数, 三数散列> 排除(排除项.size());
+    for (auto m : 排除项)
         if (auto t = 三部分(m)) ++排除[*t];
     std::string 工作(X);
-    if (!排除.empty()) {
+    if (!排除.空()) {
         for (auto x : 拆行(X)) {
             auto t = 三部分(x);
             if (!t) continue;
-            auto 位 = 排除.find(*t);
-            if (位 == 排除.end()) continue;
-            for (std::size_t k = 0; k < 位->second; ++k) 追加行(工作, x);
+            const std::size_t* 数 = 排除.查(*t);
+            if (!数) continue;
+            for (std::size_t k = 0; k < *数; ++k) 追加行(工作, x);
         }
     }
     return 按出现次数取行(工作).一次;
