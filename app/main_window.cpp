@@ -4,8 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMenu>
@@ -13,18 +11,26 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QWindow>
 #include <algorithm>
 
 #include "app/start_picture.h"
 #include "app/toolbar_labels.h"
 #include "app/ui_text.h"
+#include "filter/custom_string_page.h"
+#include "filter/result_page.h"
+#include "online/data_update_page.h"
+#include "online/online_actions.h"
+#include "recommend/base_maker_page.h"
+#include "recommend/calculator_page.h"
+#include "recommend/custom_base_page.h"
+#include "recommend/recommend_actions.h"
+#include "stats/mode_page.h"
+#include "stats/string_page.h"
 
 namespace lanshu {
 
@@ -70,35 +76,6 @@ QIcon 画图标(bool 关闭) {
     return QIcon(图);
 }
 
-// A report list's header with its height fixed by the font: Qt's own size
-// hint measures every section's contents, which the first layout of a
-// filled list pays for at start-up.
-class ReportHeader : public QHeaderView {
-public:
-    explicit ReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
-    QSize sizeHint() const override { return {length(), fontMetrics().height() + 8}; }
-};
-
-QTreeWidget* 新报表(QWidget* 父, const char* 名字, const QStringList& 表头,
-                    const std::initializer_list<int>& 列宽) {
-    auto* 表 = new QTreeWidget(父);
-    表->setObjectName(中(名字));
-    表->setHeader(new ReportHeader(表));
-    表->setColumnCount(static_cast<int>(表头.size()));
-    表->setHeaderLabels(表头);
-    表->setRootIsDecorated(false);
-    表->setItemsExpandable(false);
-    表->setUniformRowHeights(true);
-    表->setAlternatingRowColors(true);
-    表->setSelectionBehavior(QAbstractItemView::SelectRows);
-    表->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    表->header()->setStretchLastSection(false);
-    表->header()->setMinimumSectionSize(16);
-    int 列 = 0;
-    for (int 宽 : 列宽) 表->setColumnWidth(列++, 宽);
-    return 表;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(平台服务& 平台, std::filesystem::path 运行目录, QWidget* parent)
@@ -115,6 +92,9 @@ MainWindow::MainWindow(平台服务& 平台, std::filesystem::path 运行目录,
     调色.setColor(QPalette::Window, 底色);
     setPalette(调色);
     setAutoFillBackground(true);
+
+    推荐_ = std::make_unique<RecommendActions>(*this);
+    在线_ = std::make_unique<OnlineActions>(*this);
 
     建立头部();
     建立选择面板();
@@ -172,6 +152,7 @@ void MainWindow::建立头部() {
         钮->setAutoRaise(true);
         钮->setFocusPolicy(Qt::NoFocus);
         钮->setToolTip(中(提示));
+        钮->setAccessibleName(中(提示));
         return 钮;
     };
     图形按钮2 = 图形按钮("图形按钮2", false, 607, "最小化");
@@ -205,24 +186,27 @@ void MainWindow::建立工具栏() {
     for (const QRect& r : 工具项位置) 跨度.push_back({r.left() - 标签1位置.left(), r.width()});
     标签1->setSpans(std::move(跨度));
 
+    // The click areas have no caption of their own: each carries its word.
+    const QStringList 词 = 标签1->text().split(QLatin1Char(' '));
     for (int i = 0; i < 9; ++i) {
         auto* 项 = new ClickLabel(this);
         项->setObjectName(中("透明标签") + QString::number(i + 1));
         项->setGeometry(工具项位置[i]);
+        项->setAccessibleName(词.value(i));
         透明标签[static_cast<std::size_t>(i)] = 项;
     }
     auto 接 = [this](int i, auto 处理) {
         connect(透明标签[static_cast<std::size_t>(i - 1)], &ClickLabel::pressed, this, 处理);
     };
     接(1, [this](QPoint 位置) { _透明标签1_鼠标左键被按下(位置); });
-    接(2, [this] { _透明标签2_鼠标左键被按下(); });
+    接(2, [this] { 推荐_->_透明标签2_鼠标左键被按下(); });
     接(3, [this] { _透明标签3_鼠标左键被按下(); });
     接(4, [this] { _透明标签4_鼠标左键被按下(); });
-    接(5, [this] { _透明标签5_鼠标左键被按下(); });
-    接(6, [this] { _透明标签6_鼠标左键被按下(); });
-    接(7, [this] { _透明标签7_鼠标左键被按下(); });
-    接(8, [this] { _透明标签8_鼠标左键被按下(); });
-    接(9, [this] { _透明标签9_鼠标左键被按下(); });
+    接(5, [this] { 在线_->_透明标签5_鼠标左键被按下(); });
+    接(6, [this] { 在线_->_透明标签6_鼠标左键被按下(); });
+    接(7, [this] { 在线_->_透明标签7_鼠标左键被按下(); });
+    接(8, [this] { 在线_->_透明标签8_鼠标左键被按下(); });
+    接(9, [this] { 在线_->_透明标签9_鼠标左键被按下(); });
 }
 
 void MainWindow::建立菜单() {
@@ -239,10 +223,10 @@ void MainWindow::建立菜单() {
     倍数计算器 = 项("倍数计算器", "倍数计算器");
     推荐大底菜单->addSeparator();
     网站菜单 = 项("网站菜单", "进入澄湾码艺坊网站");
-    connect(推荐大底, &QAction::triggered, this, [this] { _推荐大底_被选择(); });
-    connect(验证, &QAction::triggered, this, [this] { _验证_被选择(); });
+    connect(推荐大底, &QAction::triggered, this, [this] { 推荐_->_推荐大底_被选择(); });
+    connect(验证, &QAction::triggered, this, [this] { 推荐_->_验证_被选择(); });
     connect(倍数计算器, &QAction::triggered, this, [this] { _倍数计算器_被选择(); });
-    connect(网站菜单, &QAction::triggered, this, [this] { _网站菜单_被选择(); });
+    connect(网站菜单, &QAction::triggered, this, [this] { 在线_->_网站菜单_被选择(); });
 }
 
 void MainWindow::建立选择面板() {
@@ -298,7 +282,11 @@ void MainWindow::建立选择夹() {
     const char* 页名[11] = {"分析页",  "显示页",  "倍数计算器页", "page3",      "page4",   "page5",
                             "page6",   "page7",   "page8",        "隐藏容器页", "启动图片页"};
     for (int i = 0; i < 11; ++i) {
-        auto* 页 = new QWidget;
+        QWidget* 页 = nullptr;
+        if (i == static_cast<int>(主页::倍数计算器))
+            页 = 页面_.倍数计算器页 = new CalculatorPage(*this);
+        else
+            页 = new QWidget;
         页->setObjectName(中(页名[i]));
         选择夹1->addTab(页, 中(页名[i]));
     }
@@ -310,6 +298,7 @@ void MainWindow::建立选择夹() {
     显示编辑框->setObjectName(中("显示编辑框"));
     显示编辑框->setGeometry(4, 4, 664, 304);
     显示编辑框->setReadOnly(true);
+    显示编辑框->setAccessibleName(中("显示编辑框"));
     // Its fixed-pitch font is set when the box is first shown (eventFilter),
     // so the start-up does not load a font family that only the output page uses.
     显示编辑框->installEventFilter(this);
@@ -339,54 +328,26 @@ void MainWindow::建立分析页(QWidget* 分析页) {
     高级选择夹1 = new QTabWidget(分析页);
     高级选择夹1->setObjectName(中("高级选择夹1"));
     高级选择夹1->setGeometry(0, 0, 672, 354);
-    const char* 标题[7] = {"模式分析", "字符串分析", "自定义字符串", "结     果",
-                           "数据更新", "自定义大底", "大底制作器"};
+    页面_.模式分析页 = new ModePage(*this);
+    页面_.字符串分析页 = new StringPage(*this);
+    页面_.自定义字符串页 = new CustomStringPage(*this);
+    页面_.结果页 = new ResultPage(*this);
+    页面_.数据更新页 = new DataUpdatePage(*this);
+    页面_.自定义大底页 = new CustomBasePage(*this);
+    页面_.大底制作器页 = new BaseMakerPage(*this);
+    const std::pair<QWidget*, const char*> 页[7] = {
+        {页面_.模式分析页, "模式分析"},   {页面_.字符串分析页, "字符串分析"},
+        {页面_.自定义字符串页, "自定义字符串"}, {页面_.结果页, "结     果"},
+        {页面_.数据更新页, "数据更新"},   {页面_.自定义大底页, "自定义大底"},
+        {页面_.大底制作器页, "大底制作器"}};
     const char* 页名[7] = {"modeAnalysisPage", "stringAnalysisPage", "customStringPage",
                            "resultPage",       "dataUpdatePage",     "customBasePage",
                            "baseMakerPage"};
     for (int i = 0; i < 7; ++i) {
-        auto* 页 = new QWidget;
-        页->setObjectName(QString::fromLatin1(页名[i]));
-        高级选择夹1->addTab(页, 中(标题[i]));
+        页[i].first->setObjectName(QString::fromLatin1(页名[i]));
+        高级选择夹1->addTab(页[i].first, 中(页[i].second));
     }
     高级选择夹1->hide();  // until the analysis or the data-update item shows it
-
-    QStringList 表头1{中("期号"), 中("奖号")};
-    for (int k = 1; k <= 12; ++k) 表头1 << QString::number(k);
-    超级列表框1 = 新报表(高级选择夹1->widget(0), "超级列表框1", 表头1,
-                        {80, 60, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37});
-    超级列表框1->setGeometry(4, 4, 656, 252);
-
-    QStringList 表头2{中("     期   号"), 中(" 奖  号")};
-    for (int k = 1; k <= 8; ++k) 表头2 << QString::number(k);
-    超级列表框2 = 新报表(高级选择夹1->widget(1), "超级列表框2", 表头2,
-                        {120, 80, 50, 50, 50, 50, 50, 50, 50, 50});
-    超级列表框2->setGeometry(4, 4, 656, 252);
-
-    QWidget* 更新页 = 高级选择夹1->widget(4);
-    auto 按钮 = [更新页](const char* 名字, const char* 文字, int 左) {
-        auto* 钮 = new QPushButton(中(文字), 更新页);
-        钮->setObjectName(中(名字));
-        钮->setGeometry(左, 262, 112, 30);
-        return 钮;
-    };
-    按钮4 = 按钮("按钮4", "在线更新数据", 144);
-    按钮5 = 按钮("按钮5", "手工更新数据", 280);
-    按钮6 = 按钮("按钮6", " 退  出", 416);
-    connect(按钮6, &QPushButton::clicked, this, [this] { _按钮6_被单击(); });
-
-    auto* 格式组 = new QGroupBox(中("数据格式转换"), 高级选择夹1->widget(5));
-    格式组->setObjectName(QStringLiteral("conversionGroup"));
-    格式组->setGeometry(548, 8, 112, 96);
-    auto 单选 = [格式组](const char* 名字, const char* 文字, int 上) {
-        auto* 钮 = new QRadioButton(中(文字), 格式组);
-        钮->setObjectName(中(名字));
-        钮->setGeometry(12, 上, 92, 20);
-        return 钮;
-    };
-    分割符号单选框 = 单选("分割符号单选框", "分割符号", 22);
-    添加空格单选框 = 单选("添加空格单选框", "添加空格", 45);
-    删除空格单选框 = 单选("删除空格单选框", "删除空格", 68);
 }
 
 // ---- event filters: the output box's font, header dragging -----------------
@@ -431,7 +392,28 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// ---- conventions -----------------------------------------------------------
+// ---- the Shell -------------------------------------------------------------
+
+int MainWindow::选中模式() const {
+    for (std::size_t k = 0; k < 模式.size(); ++k)
+        if (模式[k]->isChecked()) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+int MainWindow::选中字符串() const {
+    for (std::size_t k = 0; k < 字符串选择框.size(); ++k)
+        if (字符串选择框[k]->isChecked()) return static_cast<int>(k) + 1;
+    return 0;
+}
+
+void MainWindow::选择主页(主页 页) { 选择夹1->setCurrentIndex(static_cast<int>(页)); }
+主页 MainWindow::当前主页() const { return static_cast<主页>(选择夹1->currentIndex()); }
+void MainWindow::选择分析页(分析页 页) { 高级选择夹1->setCurrentIndex(static_cast<int>(页)); }
+分析页 MainWindow::当前分析页() const { return static_cast<分析页>(高级选择夹1->currentIndex()); }
+void MainWindow::显示分析夹(bool 显示) { 高级选择夹1->setVisible(显示); }
+bool MainWindow::分析夹可见() const { return !高级选择夹1->isHidden(); }
+void MainWindow::隐藏启动图片() { 画板2->setVisible(false); }
+void MainWindow::显示下载标签(bool 显示) { 下载历史数据标签->setVisible(显示); }
 
 void MainWindow::准备输出() {
     高级选择夹1->hide();
@@ -468,6 +450,11 @@ void MainWindow::结束进度() {
     进度条1->setValue(0);
     进度条1->hide();
     重绘进度();
+}
+
+void MainWindow::关闭主窗口() {
+    // The last window closing ends the message loop and so the program.
+    close();
 }
 
 }  // namespace lanshu

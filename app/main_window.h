@@ -1,21 +1,22 @@
 #pragma once
-// The main window 启动窗口: its own header, the toolbar of nine click areas,
-// the pop-up menu, the selector panel, the main tab control 选择夹1 (pages
-// switched by code), the analysis tabs 高级选择夹1, the output box and the
-// progress bar. Every unit carries its name as objectName.
-//
-// Handlers are plain member functions named after their unit and event; the
-// features of the other folders add theirs here and define them in their own
-// *_handlers.cpp files. They meet through the units and through 隐藏数据.
+// The main window 启动窗口 is the shell: its own header, the toolbar of nine
+// click areas, the pop-up menu, the selector panel, the main tab control
+// 选择夹1 (pages switched by code), the analysis tabs 高级选择夹1, the output
+// page, the progress strip and the start picture. It hosts the pages, which
+// live in their features' folders and make their own units, and the feature
+// objects of the toolbar and the menu; it hands all of them one Shell.
+// Every unit carries its name as objectName.
 
 #include <QFont>
 #include <QWidget>
 #include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/platform.h"
+#include "app/shell.h"
 #include "data/data_folder.h"
 
 class QAction;
@@ -26,11 +27,9 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
-class QTreeWidget;
 
 namespace lanshu {
 
@@ -47,18 +46,10 @@ void 使用程序外观();
 class CaptionStrip;
 class ClickLabel;
 class StartPicture;
+class RecommendActions;
+class OnlineActions;
 
-// The hidden carriers: texts the features share, as GBK bytes. They are
-// never shown and never round-tripped through a widget, so what goes into a
-// file is exactly what was read or built.
-struct 隐藏数据 {
-    std::string 启动提取数据编辑框;  // 3D.dat as read at start-up; empty when missing
-    std::string 间距分析编辑框;      // the gap-analysis records, oldest first
-    std::string 模式曲线图编辑框;    // mode curve data (moshitongjif.dat)
-    std::string 字串曲线图编辑框;    // string curve data (zicuantongjif.dat)
-};
-
-class MainWindow : public QWidget {
+class MainWindow : public QWidget, public Shell {
     Q_OBJECT
 
 public:
@@ -73,19 +64,9 @@ public:
 
     // ---- navigation --------------------------------------------------------
     void _透明标签1_鼠标左键被按下(QPoint 鼠标位置);  // hide 画板2, pop up the menu
-    void _透明标签2_鼠标左键被按下();                // deep recommended bets
     void _透明标签3_鼠标左键被按下();                // the analysis pages
     void _透明标签4_鼠标左键被按下();                // the data-update page
-    void _透明标签5_鼠标左键被按下();                // test numbers (online, later)
-    void _透明标签6_鼠标左键被按下();                // live draw video (online, later)
-    void _透明标签7_鼠标左键被按下();                // announcements window (later)
-    void _透明标签8_鼠标左键被按下();                // tutorial window (later)
-    void _透明标签9_鼠标左键被按下();                // online upgrade (later)
-    void _推荐大底_被选择();
-    void _验证_被选择();
     void _倍数计算器_被选择();
-    void _网站菜单_被选择();  // the maker's site (online, later)
-    void _按钮6_被单击();      // " 退  出" of the data-update page
     void _图形按钮1_被单击();  // close: ends the program
     void _图形按钮2_被单击();  // minimise
 
@@ -99,29 +80,29 @@ public:
     void _字符串7选择框_被单击();
     void _字符串8选择框_被单击();
 
-    // ---- the output convention of 显示编辑框 ---------------------------------
-    // Before the work: hide 高级选择夹1, hide and empty 显示编辑框, select
-    // 选择夹1 page 1, hide 画板2.
-    void 准备输出();
-    // After the work: the whole GBK text is set once and the box shown.
-    void 完成输出(std::string_view 文本);
-
-    // ---- the progress convention of 进度条1 ----------------------------------
-    // Every change repaints the bar at once without taking user input, so
-    // nothing re-enters while a long handler runs on the UI thread.
-    void 开始进度(int 最大值, int 位置 = 0);  // shown, range 0 .. 最大值
-    void 设置进度(int 位置);                  // clamped to the range
-    void 推进进度(int 步长);                  // position += 步长, clamped
-    void 结束进度();                          // position 0, hidden
-
-    // ---- shared state ------------------------------------------------------
-    隐藏数据& 隐藏() { return 隐藏_; }
+    // ---- Shell -------------------------------------------------------------
+    平台服务& 平台() override { return 平台_; }
+    const 数据目录& 目录() const override { return 目录_; }
+    隐藏数据& 隐藏() override { return 隐藏_; }
     const 隐藏数据& 隐藏() const { return 隐藏_; }
-    const 数据目录& 目录() const { return 目录_; }
-    平台服务& 平台() { return 平台_; }
-    // Written with the pages of 高级选择夹1 (1: data update, 0: analysis);
-    // nothing reads it.
-    int 高级选择夹1显示标志 = 0;
+    const 页面集& 页面() const override { return 页面_; }
+    int 选中模式() const override;
+    int 选中字符串() const override;
+    void 选择主页(主页 页) override;
+    主页 当前主页() const override;
+    void 选择分析页(分析页 页) override;
+    分析页 当前分析页() const override;
+    void 显示分析夹(bool 显示) override;
+    bool 分析夹可见() const override;
+    void 隐藏启动图片() override;
+    void 准备输出() override;
+    void 完成输出(std::string_view 文本) override;
+    void 显示下载标签(bool 显示) override;
+    void 开始进度(int 最大值, int 位置 = 0) override;
+    void 设置进度(int 位置) override;
+    void 推进进度(int 步长) override;
+    void 结束进度() override;
+    void 关闭主窗口() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -135,11 +116,13 @@ private:
     void 建立分析页(QWidget* 页);
     void 只选字符串(int n);
     void 精简工具栏();
-    void 重载表格(QTreeWidget* 列表, std::string_view 缓存文本, std::size_t 列数);
 
     平台服务& 平台_;
     数据目录 目录_;
     隐藏数据 隐藏_;
+    页面集 页面_;
+    std::unique_ptr<RecommendActions> 推荐_;
+    std::unique_ptr<OnlineActions> 在线_;
 
     // header
     QLabel* 启动窗口头标签 = nullptr;
@@ -170,14 +153,6 @@ private:
     // pages
     QTabWidget* 选择夹1 = nullptr;
     QTabWidget* 高级选择夹1 = nullptr;
-    QTreeWidget* 超级列表框1 = nullptr;
-    QTreeWidget* 超级列表框2 = nullptr;
-    QPushButton* 按钮4 = nullptr;
-    QPushButton* 按钮5 = nullptr;
-    QPushButton* 按钮6 = nullptr;
-    QRadioButton* 分割符号单选框 = nullptr;
-    QRadioButton* 添加空格单选框 = nullptr;
-    QRadioButton* 删除空格单选框 = nullptr;
     QPlainTextEdit* 显示编辑框 = nullptr;
     bool 显示编辑框字体已设_ = false;
     QLabel* 下载历史数据标签 = nullptr;

@@ -1,4 +1,5 @@
-// The toolbar items, menu entries and buttons that only move between pages.
+// The toolbar items, menu entries and buttons of the shell that only move
+// between pages, and the selectors.
 
 #include <QCheckBox>
 #include <QMenu>
@@ -38,15 +39,7 @@ void MainWindow::_透明标签4_鼠标左键被按下() {
 
 void MainWindow::_倍数计算器_被选择() { 选择夹1->setCurrentIndex(2); }
 
-void MainWindow::_按钮6_被单击() {
-    高级选择夹1->setVisible(false);
-    选择夹1->setCurrentIndex(10);
-}
-
-void MainWindow::_图形按钮1_被单击() {
-    // The last window closing ends the message loop and so the program.
-    close();
-}
+void MainWindow::_图形按钮1_被单击() { 关闭主窗口(); }
 
 void MainWindow::_图形按钮2_被单击() { setWindowState(windowState() | Qt::WindowMinimized); }
 
@@ -62,13 +55,5 @@ void MainWindow::_字符串5选择框_被单击() { 只选字符串(5); }
 void MainWindow::_字符串6选择框_被单击() { 只选字符串(6); }
 void MainWindow::_字符串7选择框_被单击() { 只选字符串(7); }
 void MainWindow::_字符串8选择框_被单击() { 只选字符串(8); }
-
-// The online features fill these.
-void MainWindow::_透明标签5_鼠标左键被按下() {}
-void MainWindow::_透明标签6_鼠标左键被按下() {}
-void MainWindow::_透明标签7_鼠标左键被按下() {}
-void MainWindow::_透明标签8_鼠标左键被按下() {}
-void MainWindow::_透明标签9_鼠标左键被按下() {}
-void MainWindow::_网站菜单_被选择() {}
 
 }  // namespace lanshu

@@ -9,13 +9,15 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
-#include <QTreeWidget>
 
 #include "app/main_window.h"
 #include "app/toolbar_labels.h"
 #include "app/ui_text.h"
 #include "data/gap_records.h"
 #include "data/history.h"
+#include "recommend/custom_base_page.h"
+#include "stats/mode_page.h"
+#include "stats/string_page.h"
 
 namespace lanshu {
 
@@ -27,8 +29,6 @@ constexpr const char* 模式缓存文件 = "fcjlbk1.dat";
 constexpr const char* 字串缓存文件 = "fcjlbk2.dat";
 constexpr const char* 模式附加表 = "cjlbk1.dat";
 constexpr const char* 字串附加表 = "cjlbk2.dat";
-constexpr std::size_t 模式表列数 = 14;
-constexpr std::size_t 字串表列数 = 10;
 
 }  // namespace
 
@@ -51,20 +51,6 @@ void 使用程序外观() {
     使用窗口样式();
 }
 
-void MainWindow::重载表格(QTreeWidget* 列表, std::string_view 缓存文本, std::size_t 列数) {
-    const auto 行集 = 表格重载(缓存文本, 列数);
-    if (行集.empty()) return;
-    QList<QTreeWidgetItem*> 项目;
-    项目.reserve(static_cast<qsizetype>(行集.size()));
-    for (const auto& 行 : 行集) {
-        QStringList 格;
-        格.reserve(static_cast<qsizetype>(行.size()));
-        for (const auto& 文本 : 行) 格 << 显示文本(文本);
-        项目 << new QTreeWidgetItem(格);
-    }
-    列表->addTopLevelItems(项目);  // appended after the rows already there
-}
-
 void MainWindow::精简工具栏() {
     for (int n : {1, 2, 3, 5, 6}) 透明标签[static_cast<std::size_t>(n - 1)]->hide();
     ClickLabel* 更新数据 = 透明标签[3];
@@ -77,7 +63,7 @@ void MainWindow::精简工具栏() {
 bool MainWindow::_启动窗口_创建完毕() {
     选择夹1->setCurrentIndex(10);  // the start picture
     使用窗口样式();
-    添加空格单选框->setChecked(true);
+    页面_.自定义大底页->选中添加空格();
     目录_.创建文件夹();  // an existing folder or a failure is ignored
 
     // The curve files exist from the first start on, empty until the
@@ -110,10 +96,12 @@ bool MainWindow::_启动窗口_创建完毕() {
     }
 
     // The hit tables from their caches, then the optional extra rows.
-    重载表格(超级列表框1, 目录_.读全部(模式缓存文件), 模式表列数);
-    重载表格(超级列表框2, 目录_.读全部(字串缓存文件), 字串表列数);
-    重载表格(超级列表框1, 目录_.读全部(模式附加表), 模式表列数);
-    重载表格(超级列表框2, 目录_.读全部(字串附加表), 字串表列数);
+    ModePage& 模式页 = *页面_.模式分析页;
+    StringPage& 字串页 = *页面_.字符串分析页;
+    模式页.追加缓存行(目录_.读全部(模式缓存文件));
+    字串页.追加缓存行(目录_.读全部(字串缓存文件));
+    模式页.追加缓存行(目录_.读全部(模式附加表));
+    字串页.追加缓存行(目录_.读全部(字串附加表));
 
     // One gap-analysis record per draw, kept and written to jjfx.dat.
     隐藏_.间距分析编辑框 = 生成间距分析记录(历史.工作列表);
@@ -127,8 +115,8 @@ bool MainWindow::_启动窗口_创建完毕() {
     显示编辑框->setVisible(true);
 
     // The optional tables once more, read afresh.
-    重载表格(超级列表框1, 目录_.读全部(模式附加表), 模式表列数);
-    重载表格(超级列表框2, 目录_.读全部(字串附加表), 字串表列数);
+    模式页.追加缓存行(目录_.读全部(模式附加表));
+    字串页.追加缓存行(目录_.读全部(字串附加表));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // the toolbar, menu and buttons, the selectors, the header, and the output
 // and progress conventions the features rely on.
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
@@ -51,6 +52,7 @@ private slots:
     void outputConvention();
     void progressConvention();
     void textCrossingKeepsBytes();
+    void unitsCarryAccessibleNames();
 };
 
 void WindowTest::fixedUnitsAsDesigned() {
@@ -248,6 +250,12 @@ void WindowTest::selectorsKeepOneChecked() {
     夹.单击("模式12");
     QVERIFY(夹.单元<QRadioButton>("模式12")->isChecked());
     QVERIFY(!夹.单元<QRadioButton>("模式1")->isChecked());
+
+    // What the pages read of the panel through the shell.
+    Shell& 壳 = *夹.窗口;
+    QCOMPARE(壳.选中模式(), 12);
+    夹.单击("字符串8选择框");
+    QCOMPARE(壳.选中字符串(), 8);
 }
 
 void WindowTest::headerMinimiseCloseAndDrag() {
@@ -311,6 +319,24 @@ void WindowTest::textCrossingKeepsBytes() {
     QPlainTextEdit 框;
     框.setPlainText(显示);
     QVERIFY(框内文本(框.toPlainText()) == gbk);
+}
+
+void WindowTest::unitsCarryAccessibleNames() {
+    已启动 夹;
+    auto 名 = [&](const char* 单元名) {
+        QAccessibleInterface* 接口 = QAccessible::queryAccessibleInterface(夹.单元(单元名));
+        return 接口 ? 接口->text(QAccessible::Name) : QString();
+    };
+    const char* 词[9] = {"推荐大底", "深度推荐投注", "进入分析", "更新数据", "试机号",
+                         "开奖收看", "查看公告",     "视频教程", "软件更新"};
+    for (int n = 1; n <= 9; ++n)
+        QCOMPARE(名(("透明标签" + std::to_string(n)).c_str()), 中(词[n - 1]));
+    const std::pair<const char*, const char*> 单元[] = {
+        {"图形按钮1", "关闭"},         {"图形按钮2", "最小化"},
+        {"显示编辑框", "显示编辑框"},  {"超级列表框1", "超级列表框1"},
+        {"超级列表框2", "超级列表框2"}, {"模式7", "模式7"},
+        {"字符串3选择框", "字符串3"},  {"按钮4", "在线更新数据"}};
+    for (auto [单元名, 期望] : 单元) QCOMPARE(名(单元名), 中(期望));
 }
 
 QTEST_MAIN(WindowTest)

@@ -46,7 +46,7 @@ void 在输出页(const 窗口夹具& 夹) {
 
 }  // namespace
 
-class RecommendHandlersTest : public QObject {
+class RecommendActionsTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -56,7 +56,7 @@ private slots:
     void nothingIsComputedWithoutARecord();
 };
 
-void RecommendHandlersTest::baseListingOnTheOutputPage() {
+void RecommendActionsTest::baseListingOnTheOutputPage() {
     窗口夹具 夹;
     夹.放入("3D.dat", 历史025());
     QVERIFY(夹.窗口->_启动窗口_创建完毕());
@@ -77,7 +77,7 @@ void RecommendHandlersTest::baseListingOnTheOutputPage() {
     QVERIFY(夹.平台.消息.empty());
 }
 
-void RecommendHandlersTest::deepBetsFollowTheCheckedMode() {
+void RecommendActionsTest::deepBetsFollowTheCheckedMode() {
     窗口夹具 夹;
     夹.放入("3D.dat", 历史025());
     QVERIFY(夹.窗口->_启动窗口_创建完毕());
@@ -94,7 +94,7 @@ void RecommendHandlersTest::deepBetsFollowTheCheckedMode() {
     QVERIFY(输出(夹).contains(中("组三  64  注   ：    投资  128  元")));
 }
 
-void RecommendHandlersTest::backTestListsEveryPeriod() {
+void RecommendActionsTest::backTestListsEveryPeriod() {
     窗口夹具 夹;
     夹.放入("3D.dat", 二百期历史());
     QVERIFY(夹.窗口->_启动窗口_创建完毕());
@@ -112,7 +112,7 @@ void RecommendHandlersTest::backTestListsEveryPeriod() {
     QCOMPARE(进度->value(), 0);
 }
 
-void RecommendHandlersTest::nothingIsComputedWithoutARecord() {
+void RecommendActionsTest::nothingIsComputedWithoutARecord() {
     // No history at all, and a jjfx.dat cut short while the program runs.
     for (bool 有历史 : {false, true}) {
         窗口夹具 夹;
@@ -123,7 +123,7 @@ void RecommendHandlersTest::nothingIsComputedWithoutARecord() {
         const QString 横幅 = 输出(夹);
 
         选菜单(夹, "推荐大底");
-        夹.窗口->_透明标签2_鼠标左键被按下();
+        夹.按下("透明标签2");  // hidden without a history, but its handler must still refuse
         if (!有历史) 选菜单(夹, "验证");
 
         const std::size_t 次数 = 有历史 ? 2 : 3;
@@ -137,5 +137,5 @@ void RecommendHandlersTest::nothingIsComputedWithoutARecord() {
     }
 }
 
-QTEST_MAIN(RecommendHandlersTest)
-#include "recommend_handlers_test.moc"
+QTEST_MAIN(RecommendActionsTest)
+#include "recommend_actions_test.moc"

@@ -1,0 +1,25 @@
+#pragma once
+// The online features of the toolbar and the menu: test numbers, the live
+// draw video, the announcement and tutorial windows, the upgrade and the
+// maker's site.
+
+namespace lanshu {
+
+class Shell;
+
+class OnlineActions {
+public:
+    explicit OnlineActions(Shell& 壳);
+
+    void _透明标签5_鼠标左键被按下();  // 试机号
+    void _透明标签6_鼠标左键被按下();  // 开奖收看
+    void _透明标签7_鼠标左键被按下();  // 查看公告
+    void _透明标签8_鼠标左键被按下();  // 视频教程
+    void _透明标签9_鼠标左键被按下();  // 软件更新
+    void _网站菜单_被选择();           // 进入澄湾码艺坊网站
+
+private:
+    Shell& 壳_;
+};
+
+}  // namespace lanshu
