@@ -428,6 +428,11 @@ void MainWindow::完成输出(std::string_view 文本) {
     显示编辑框->show();
 }
 
+void MainWindow::清空输出() {
+    显示编辑框->hide();
+    显示编辑框->clear();
+}
+
 namespace {
 void 重绘进度() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 }  // namespace

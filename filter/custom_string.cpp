@@ -67,6 +67,7 @@ int 自定义串命中数(int d1, int d2, int d3, const std::vector<double>& 项
 
     const auto 记录 = 拆行(历史文本);
     const auto 组合 = 拆行(全组合编辑框());
+    if (进度) 进度(0);
     进度报告 报告(进度, 记录.size() + 组合.size());
 
     std::string 表 = 统计表头();

@@ -45,8 +45,8 @@ struct 自定义串显示 {
 };
 
 // Builds the table over the history text (3D.dat as read: "期号 奖号" lines,
-// oldest first) and the seven parts. 进度 gets the percentage done a few
-// times on the way.
+// oldest first) and the seven parts. 进度 gets 0 when the work starts (not
+// for a refused string), then the percentage done a few times on the way.
 自定义串显示 显示自定义字符串(std::string_view 自定义字符串, std::string_view 历史文本,
                               const std::function<void(int)>& 进度 = {});
 

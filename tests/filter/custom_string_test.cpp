@@ -71,7 +71,9 @@ TEST(CustomString, TableHasOneRowPerDrawInHistoryOrder) {
 }
 
 TEST(CustomString, EmptyStringIsRefusedAndThePartsEmptied) {
-    const auto r = 显示自定义字符串("", "2006059 336\r\n");
+    int 调用 = 0;
+    const auto r = 显示自定义字符串("", "2006059 336\r\n", [&](int) { ++调用; });
+    EXPECT_EQ(调用, 0);
     ASSERT_TRUE(r.消息);
     EXPECT_EQ(r.消息->文本, G("输入框内没有字符串，请填写你要察看的字符串。"));
     EXPECT_EQ(r.消息->标题, G("错误"));
@@ -83,6 +85,7 @@ TEST(CustomString, ProgressReachesOneHundred) {
     std::vector<int> 位置;
     显示自定义字符串("1 2", "2006059 336\r\n", [&](int p) { 位置.push_back(p); });
     ASSERT_FALSE(位置.empty());
+    EXPECT_EQ(位置.front(), 0);
     EXPECT_TRUE(std::is_sorted(位置.begin(), 位置.end()));
     EXPECT_EQ(位置.back(), 100);
     EXPECT_LE(位置.size(), 11u);
