@@ -26,6 +26,9 @@ public:
     virtual void 打开网址(const QString& 地址) = 0;
     // A local document opened with its associated program.
     virtual void 打开文档(const QString& 路径) = 0;
+    // A program started with no arguments, without waiting for it; false
+    // when it could not be started.
+    virtual bool 启动程序(const QString& 路径) = 0;
     // The open-file dialog; no file when cancelled. 过滤 is Qt's form ("文本文件 (*.txt)").
     virtual std::optional<QString> 选择打开文件(const QString& 过滤) = 0;
     // The local date and time.

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibrary>
+#include <QProcess>
 #include <QUrl>
 
 namespace lanshu {
@@ -53,6 +55,10 @@ void Qt平台服务::打开网址(const QString& 地址) { QDesktopServices::ope
 
 void Qt平台服务::打开文档(const QString& 路径) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(路径));
+}
+
+bool Qt平台服务::启动程序(const QString& 路径) {
+    return QProcess::startDetached(路径, {}, QFileInfo(路径).absolutePath());
 }
 
 std::optional<QString> Qt平台服务::选择打开文件(const QString& 过滤) {

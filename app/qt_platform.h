@@ -22,6 +22,7 @@ public:
     void 播放提示音() override;
     void 打开网址(const QString& 地址) override;
     void 打开文档(const QString& 路径) override;
+    bool 启动程序(const QString& 路径) override;
     std::optional<QString> 选择打开文件(const QString& 过滤) override;
     QDateTime 现在() override;
 

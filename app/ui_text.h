@@ -13,4 +13,9 @@ QString 显示文本(std::string_view gbk);
 // QString from a box -> GBK with CR LF line ends.
 std::string 框内文本(const QString& 文本);
 
+// A GBK address as the browser takes it: every byte outside printable ASCII
+// percent-encoded, so a Chinese path reaches the server as its GBK bytes, the
+// way the program's own fetch sends it.
+QString 网址文本(std::string_view gbk地址);
+
 }  // namespace lanshu

@@ -7,6 +7,8 @@
 #include "data/gap_records.h"
 #include "data/text_list.h"
 #include "recommend/base.h"
+#include "recommend/base_maker.h"
+#include "recommend/calculator.h"
 #include "recommend/listings.h"
 
 namespace lanshu {
@@ -35,6 +37,27 @@ void BM_BackTest200Records(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(验证(记录));
 }
 BENCHMARK(BM_BackTest200Records)->Unit(benchmark::kMicrosecond);
+
+// 10,000 pasted lines in 空格形式, the values repeated unevenly so that
+// every occurrence class is filled.
+void BM_BaseMaker10000Lines(benchmark::State& state) {
+    std::string 输入;
+    for (long long i = 0; i < 10000; ++i) {
+        const long long v = (i * i * 7 + i * 13) % 2500;
+        char 号[4] = {char('0' + v / 100 % 10), char('0' + v / 10 % 10), char('0' + v % 10), 0};
+        追加行(输入, 添加空格(号));
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(重复次数统计(输入));
+}
+BENCHMARK(BM_BaseMaker10000Lines)->Unit(benchmark::kMicrosecond);
+
+// A series of 1,000 periods, each raising the multiple once the yield falls short.
+void BM_Calculator1000Periods(benchmark::State& state) {
+    const 倍投输入 输入{"1000", "1", "1", "2000", "2147483647", "1"};
+    if (计算倍投表(输入).倍投表.size() != 1000) state.SkipWithError("not 1000 periods");
+    for (auto _ : state) benchmark::DoNotOptimize(计算倍投表(输入));
+}
+BENCHMARK(BM_Calculator1000Periods)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace lanshu

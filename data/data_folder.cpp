@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace lanshu {
@@ -66,6 +67,32 @@ std::string 读文件(const fs::path& 路径) {
     const auto 大小 = fs::file_size(路径, ec);
     if (!ec) 内容.reserve(static_cast<std::size_t>(大小));
     内容.assign(std::istreambuf_iterator<char>(流), std::istreambuf_iterator<char>());
+    return 内容;
+}
+
+std::optional<std::string> 读取文件(const fs::path& 路径) {
+    // Non-blocking open: a pipe must not wait for a writer.
+    const int fd = ::open(路径.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    std::optional<std::string> 内容;
+    struct stat 状态 {};
+    // Only a regular file: a folder fails on read, and a pipe could block for good.
+    if (::fstat(fd, &状态) == 0 && S_ISREG(状态.st_mode)) {
+        内容.emplace();
+        内容->reserve(static_cast<std::size_t>(状态.st_size));
+        char 块[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd, 块, sizeof 块);
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                内容.reset();
+                break;
+            }
+            内容->append(块, static_cast<std::size_t>(n));
+        }
+    }
+    ::close(fd);
     return 内容;
 }
 

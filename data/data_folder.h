@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,10 @@ struct 写入结果 {
 
 // Reads the bytes whole; a missing or unreadable file reads as the empty text.
 std::string 读文件(const std::filesystem::path& 路径);
+
+// Reads the bytes of a file the user chose; no text when it cannot be read
+// (missing, a folder or another non-regular file, no permission, a read error).
+std::optional<std::string> 读取文件(const std::filesystem::path& 路径);
 
 class 数据目录 {
 public:

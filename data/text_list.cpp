@@ -12,21 +12,7 @@ namespace lanshu {
 
 std::vector<std::string_view> 分割文本(std::string_view 文本, std::string_view 分隔符) {
     std::vector<std::string_view> 项目;
-    if (文本.empty()) return 项目;
-    if (分隔符.empty()) {
-        项目.push_back(文本);
-        return 项目;
-    }
-    std::size_t 起 = 0;
-    while (起 < 文本.size()) {
-        std::size_t 止 = 文本.find(分隔符, 起);
-        if (止 == std::string_view::npos) {
-            项目.push_back(文本.substr(起));
-            break;
-        }
-        项目.push_back(文本.substr(起, 止 - 起));
-        起 = 止 + 分隔符.size();
-    }
+    逐项(文本, 分隔符, [&](std::string_view 项) { 项目.push_back(项); });
     return 项目;
 }
 
@@ -106,38 +92,39 @@ std::string_view 删首尾空(std::string_view 文本) {
 
 namespace {
 
-// A small open-addressing count table: no allocation per item, which the
-// node-based map spent most of its time on for lists of a few hundred lines.
+// A small open-addressing table from a key to an index or count: no
+// allocation per item, which a node-based map spends most of its time on for
+// lists of a few hundred lines. Sized for the most keys it will hold.
 template <class 键, class 散列>
-class 计数表 {
+class 小散列表 {
 public:
-    explicit 计数表(std::size_t 项数) {
+    explicit 小散列表(std::size_t 最多) {
         std::size_t 容量 = 16;
-        while (容量 < 项数 * 2) 容量 <<= 1;
+        while (容量 < 最多 * 2) 容量 <<= 1;
         槽_.resize(容量);
         掩码_ = 容量 - 1;
     }
-    // The count of k, inserted as 0 when new.
-    std::size_t& operator[](const 键& k) {
+    // The value of k and whether k is new (then its value is 0).
+    std::pair<std::size_t&, bool> 插入(const 键& k) {
         槽& s = 找(k);
-        if (!s.用) {
+        const bool 新 = !s.用;
+        if (新) {
             s.用 = true;
             s.键值 = k;
             ++用数_;
         }
-        return s.数;
+        return {s.值, 新};
     }
-    // The count of k; nullptr when k was never inserted.
-    std::size_t* 查(const 键& k) {
-        槽& s = 找(k);
-        return s.用 ? &s.数 : nullptr;
+    const std::size_t* 查(const 键& k) const {
+        const 槽& s = const_cast<小散列表*>(this)->找(k);
+        return s.用 ? &s.值 : nullptr;
     }
     bool 空() const { return 用数_ == 0; }
 
 private:
     struct 槽 {
         键 键值{};
-        std::size_t 数 = 0;
+        std::size_t 值 = 0;
         bool 用 = false;
     };
     槽& 找(const 键& k) {
@@ -159,20 +146,38 @@ struct 短文本散列 {
     }
 };
 
+// At most how many items a split gives: one more than its separators.
+std::size_t 最多项数(std::string_view 文本, std::string_view 分隔符) {
+    std::size_t 数 = 1;
+    for (std::size_t i = 文本.find(分隔符); i != std::string_view::npos; i = 文本.find(分隔符, i + 分隔符.size()))
+        ++数;
+    return 数;
+}
+
 }  // namespace
 
+std::vector<项与次数> 按首次出现计数(std::string_view 行列表) {
+    // A hash count in first-occurrence order: the same result as judging every
+    // item by a pairwise scan where it first stands, in linear time.
+    小散列表<std::string_view, 短文本散列> 位置(最多项数(行列表, 换行));
+    std::vector<项与次数> 结果;
+    逐项(行列表, 换行, [&](std::string_view 项) {
+        auto [位, 新] = 位置.插入(项);
+        if (新) {
+            位 = 结果.size();
+            结果.push_back({项, 1});
+        } else {
+            ++结果[位].次数;
+        }
+    });
+    return 结果;
+}
+
 出现次数结果 按出现次数取行(std::string_view 行列表) {
-    // One pass to count, one to emit at each item's first occurrence: the
-    // same result and order as judging every item where it first stands.
-    const auto 项目 = 拆行(行列表);
-    计数表<std::string_view, 短文本散列> 次数(项目.size());
-    for (auto 项 : 项目) ++次数[项];
     出现次数结果 结果;
-    for (auto 项 : 项目) {
-        std::size_t& 数 = *次数.查(项);
-        if (数 == 1) 追加行(结果.一次, 项);
-        if (数 == 2) 追加行(结果.两次, 项);
-        数 = 0;  // judged
+    for (const auto& [项, 次数] : 按首次出现计数(行列表)) {
+        if (次数 == 1) 追加行(结果.一次, 项);
+        if (次数 == 2) 追加行(结果.两次, 项);
     }
     return 结果;
 }
@@ -218,19 +223,17 @@ std::optional<三数> 三部分(std::string_view 项) {
 std::string 差集(std::string_view X, std::string_view M) {
     // Every match appends x once more; counting M's items per value gives the
     // same appended list as comparing x with every item of M in turn.
-    const auto 排除项 = 拆行(M);
-    计数表<三数, 三数散列> 排除(排除项.size());
-    for (auto m : 排除项)
-        if (auto t = 三部分(m)) ++排除[*t];
+    小散列表<三数, 三数散列> 排除(最多项数(M, 换行));
+    逐项(M, 换行, [&](std::string_view m) {
+        if (auto t = 三部分(m)) ++排除.插入(*t).first;
+    });
     std::string 工作(X);
     if (!排除.空()) {
-        for (auto x : 拆行(X)) {
-            auto t = 三部分(x);
-            if (!t) continue;
-            const std::size_t* 数 = 排除.查(*t);
-            if (!数) continue;
-            for (std::size_t k = 0; k < *数; ++k) 追加行(工作, x);
-        }
+        逐项(X, 换行, [&](std::string_view x) {
+            const auto t = 三部分(x);
+            const std::size_t* 数 = t ? 排除.查(*t) : nullptr;
+            for (std::size_t k = 0; 数 && k < *数; ++k) 追加行(工作, x);
+        });
     }
     return 按出现次数取行(工作).一次;
 }

@@ -19,6 +19,26 @@ inline constexpr std::string_view 换行 = "\r\n";
 // gives no items; an empty separator gives the whole text as one item.
 std::vector<std::string_view> 分割文本(std::string_view 文本, std::string_view 分隔符);
 
+// The same items handed one by one to 处理, without building a vector.
+template <class 函数>
+void 逐项(std::string_view 文本, std::string_view 分隔符, 函数&& 处理) {
+    if (文本.empty()) return;
+    if (分隔符.empty()) {
+        处理(文本);
+        return;
+    }
+    std::size_t 起 = 0;
+    while (起 < 文本.size()) {
+        const std::size_t 止 = 文本.find(分隔符, 起);
+        if (止 == std::string_view::npos) {
+            处理(文本.substr(起));
+            return;
+        }
+        处理(文本.substr(起, 止 - 起));
+        起 = 止 + 分隔符.size();
+    }
+}
+
 // The items of a line list (split at CR LF).
 std::vector<std::string_view> 拆行(std::string_view 行列表);
 
@@ -75,6 +95,14 @@ std::string 删除空格(std::string_view 文本);
 std::string_view 删首尾空(std::string_view 文本);
 
 // ---- counting, intersection, difference -----------------------------------
+
+// Every distinct item with the number of times it occurs, in the order of
+// its first occurrence; items compare as whole texts, byte for byte.
+struct 项与次数 {
+    std::string_view 项;
+    std::size_t 次数;
+};
+std::vector<项与次数> 按首次出现计数(std::string_view 行列表);
 
 struct 出现次数结果 {
     std::string 一次;  // items that occur exactly once

@@ -3,9 +3,16 @@
 // draw video, the announcement and tutorial windows, the upgrade and the
 // maker's site.
 
+#include <string_view>
+
 namespace lanshu {
 
 class Shell;
+class 平台服务;
+
+// Opens a GBK address in the browser, but only an absolute http or https
+// address: text cut from a page (empty, relative, file:, a program) is not.
+void 打开网页(平台服务& 平台, std::string_view 地址);
 
 class OnlineActions {
 public:

@@ -32,6 +32,10 @@ public:
     void 播放提示音() override { ++提示音次数; }
     void 打开网址(const QString& 地址) override { 网址.push_back(地址); }
     void 打开文档(const QString& 路径) override { 文档.push_back(路径); }
+    bool 启动程序(const QString& 路径) override {
+        程序.push_back(路径);
+        return 启动成功;
+    }
     std::optional<QString> 选择打开文件(const QString& 过滤) override {
         文件过滤.push_back(过滤);
         if (文件选择.empty()) return std::nullopt;
@@ -47,6 +51,8 @@ public:
     int 提示音次数 = 0;
     std::vector<QString> 网址;
     std::vector<QString> 文档;
+    std::vector<QString> 程序;
+    bool 启动成功 = true;
     std::vector<QString> 文件过滤;
     std::deque<QString> 文件选择;  // none left, or an empty entry: cancelled
     QDateTime 时钟{QDate(2006, 5, 28), QTime(21, 15, 30)};

@@ -81,6 +81,16 @@ struct 窗口夹具 {
     void 单击(const char* 名字) const { QTest::mouseClick(单元<QAbstractButton>(名字), Qt::LeftButton); }
 };
 
+// A started window with a valid history, shown offscreen.
+struct 已启动窗口 : 窗口夹具 {
+    已启动窗口() {
+        放入("3D.dat", 二百期历史());
+        if (!窗口->_启动窗口_创建完毕()) qFatal("start-up failed");
+        窗口->show();
+        if (!QTest::qWaitForWindowExposed(窗口.get())) qFatal("window not exposed");
+    }
+};
+
 inline QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The core's GBK conversion, kept out of this header: moc cannot read gbk.h.

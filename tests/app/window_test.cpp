@@ -24,14 +24,7 @@ using namespace lanshu::test;
 
 namespace {
 
-// A started window with a valid history, shown offscreen.
-struct 已启动 : 窗口夹具 {
-    已启动() {
-        放入("3D.dat", 二百期历史());
-        if (!窗口->_启动窗口_创建完毕()) qFatal("start-up failed");
-        窗口->show();
-        if (!QTest::qWaitForWindowExposed(窗口.get())) qFatal("window not exposed");
-    }
+struct 已启动 : 已启动窗口 {
     QTabWidget* 选择夹1() const { return 单元<QTabWidget>("选择夹1"); }
     QTabWidget* 高级() const { return 单元<QTabWidget>("高级选择夹1"); }
 };

@@ -1,6 +1,7 @@
 #include "data/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "test_dir.h"
@@ -36,6 +37,23 @@ TEST(DataFolder, ReadWriteExistDelete) {
     EXPECT_TRUE(目录.删除("a.dat"));
     EXPECT_FALSE(目录.存在("a.dat"));
     EXPECT_FALSE(目录.删除("a.dat"));
+}
+
+TEST(DataFolder, ChosenFileReadsWholeOrNotAtAll) {
+    test::临时目录 t;
+    const std::string 字节("015\r\n\xD7\xE9\0\n", 8);
+    ASSERT_TRUE(原子写文件(t.路径() / "a.txt", 字节));
+    EXPECT_EQ(读取文件(t.路径() / "a.txt"), 字节);
+    ASSERT_TRUE(原子写文件(t.路径() / "empty.txt", ""));
+    EXPECT_EQ(读取文件(t.路径() / "empty.txt"), "");
+    EXPECT_EQ(读取文件(t.路径() / "gone.txt"), std::nullopt);
+    EXPECT_EQ(读取文件(t.路径()), std::nullopt);  // a folder
+    ASSERT_EQ(::mkfifo((t.路径() / "pipe.txt").c_str(), 0600), 0);
+    EXPECT_EQ(读取文件(t.路径() / "pipe.txt"), std::nullopt);  // refused, not waited on
+    if (::geteuid() != 0) {  // root reads files without permissions
+        fs::permissions(t.路径() / "a.txt", fs::perms::none);
+        EXPECT_EQ(读取文件(t.路径() / "a.txt"), std::nullopt);
+    }
 }
 
 TEST(DataFolder, FailedWriteIsReportedAndKeepsTheOldFile) {

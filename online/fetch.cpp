@@ -1,0 +1,83 @@
+#include "online/fetch.h"
+
+#include <curl/curl.h>
+
+namespace lanshu {
+namespace {
+
+// Once per process, before the first handle (libcurl is not thread-safe here).
+void 初始化() {
+    static const bool 已初始化 = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
+    (void)已初始化;
+}
+
+std::size_t 收下(char* 数据, std::size_t 单位, std::size_t 个数, void* 目标) {
+    static_cast<std::string*>(目标)->append(数据, 单位 * 个数);
+    return 单位 * 个数;
+}
+
+// Bytes outside printable ASCII (GBK characters, spaces, controls) as %XX.
+std::string 编码地址(std::string_view 地址) {
+    static constexpr char 十六[] = "0123456789ABCDEF";
+    std::string 结果;
+    结果.reserve(地址.size());
+    for (const char c : 地址) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b > 0x20 && b < 0x7F) {
+            结果 += c;
+        } else {
+            结果 += '%';
+            结果 += 十六[b >> 4];
+            结果 += 十六[b & 0xF];
+        }
+    }
+    return 结果;
+}
+
+long 或默认(long 秒, long 默认) { return 秒 > 0 ? 秒 : 默认; }
+
+}  // namespace
+
+std::string 网址(std::string_view 主机, std::string_view 路径) {
+    if (主机.empty()) return {};
+    std::string 地址 = "http://";
+    地址 += 主机;
+    地址 += 路径;
+    return 地址;
+}
+
+std::string 取网页文本(std::string_view 地址, const 网络设置& 设置) {
+    return 取网页(地址, 设置).正文;
+}
+
+网页 取网页(std::string_view 地址, const 网络设置& 设置) {
+    if (地址.empty()) return {};
+    初始化();
+    CURL* 句柄 = curl_easy_init();
+    if (!句柄) return {};
+    const std::string 编码 = 编码地址(地址);
+    std::string 正文;
+    curl_easy_setopt(句柄, CURLOPT_URL, 编码.c_str());
+    // Plain HTTP only: the addresses are built that way, and nothing else is
+    // fetched however a host setting reads.
+    curl_easy_setopt(句柄, CURLOPT_PROTOCOLS_STR, "http");
+    curl_easy_setopt(句柄, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(句柄, CURLOPT_CONNECTTIMEOUT,
+                     或默认(设置.连接超时秒, 网络设置::默认连接超时秒));
+    curl_easy_setopt(句柄, CURLOPT_TIMEOUT, 或默认(设置.超时秒, 网络设置::默认超时秒));
+    curl_easy_setopt(句柄, CURLOPT_WRITEFUNCTION, 收下);
+    curl_easy_setopt(句柄, CURLOPT_WRITEDATA, &正文);
+    const CURLcode 结果 = curl_easy_perform(句柄);
+    long 状态 = 0;
+    curl_easy_getinfo(句柄, CURLINFO_RESPONSE_CODE, &状态);
+    curl_easy_cleanup(句柄);
+    if (结果 != CURLE_OK || 状态 < 200 || 状态 > 299)
+        return {{}, 结果 == CURLE_OPERATION_TIMEDOUT};
+    return {std::move(正文), false};
+}
+
+std::string 取网页文本(std::string_view 主机, std::string_view 路径, const 网络设置& 设置) {
+    return 取网页文本(网址(主机, 路径), 设置);
+}
+
+}  // namespace lanshu

@@ -1,0 +1,89 @@
+#include "online/live_info.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/gbk.h"
+#include "online/markers.h"
+
+namespace lanshu {
+
+namespace {
+
+LANSHU_GBK(首页标题, "中国福利彩票3D")
+LANSHU_GBK(试机号标记, "试机号")
+LANSHU_GBK(试机号冒号, "试机号:")
+LANSHU_GBK(开奖摆球顺序, "开奖摆球顺序")
+LANSHU_GBK(试机摆球顺序冒号, "试机摆球顺序:\r\n")
+LANSHU_GBK(开奖摆球顺序冒号, "开奖摆球顺序:\r\n")
+LANSHU_GBK(百, "百:")
+LANSHU_GBK(十, "十:")
+LANSHU_GBK(个, "个:")
+LANSHU_GBK(视频标题, "中国福利彩票3d开奖实况")
+
+const std::string 分隔线(68, '-');
+
+std::string 去横线(std::string 期号) {
+    // '-' is never the second byte of a GBK character.
+    std::erase(期号, '-');
+    return 期号;
+}
+
+// The value before the end marker, after cutting past the start marker.
+std::string 取值(std::string& W, std::string_view 起, std::string_view 止) {
+    W = 取标记后文本(W, 起);
+    return 取标记前文本(W, 止);
+}
+
+std::string 摆球顺序(const std::string 格[3]) {
+    return 百() + 格[0] + "\r\n" + 十() + 格[1] + "\r\n" + 个() + 格[2] + "\r\n";
+}
+
+}  // namespace
+
+std::string 试机号块(std::string_view 首页) {
+    std::string W(首页);
+    for (int i = 0; i < 4; ++i) W = 取标记后文本(W, 首页标题());
+    const std::string 期号 = 去横线(取值(W, "style9\">", "</span>"));
+    W = 取标记后文本(W, 试机号标记());
+    const std::string 甲 = 取值(W, "style11\">", "</span>");
+    const std::string 乙 = 取值(W, "style11\">", "</span>");
+    return "\r\n \r\n" + 期号 + 试机号冒号() + 甲 + "   " + 乙 + "\r\n" + 分隔线;
+}
+
+std::string 摆球顺序块(std::string_view 摆球页) {
+    std::string V(摆球页);
+    V = 取标记后文本(V, 开奖摆球顺序());
+    V = 取标记后文本(V, 开奖摆球顺序());
+    const std::string 期号 = 去横线(取值(V, "center\">", "</td>"));
+    std::string 试机[3], 开奖[3];
+    for (auto& 格 : 试机) 格 = 取值(V, "center\">", "</td>");
+    for (auto& 格 : 开奖) 格 = 取值(V, "center\">", "</td>");
+    return 期号 + 试机摆球顺序冒号() + 摆球顺序(试机) + "\r\n" + 分隔线 + 期号 +
+           开奖摆球顺序冒号() + 摆球顺序(开奖) + "\r\n" + 分隔线;
+}
+
+std::string 开奖视频地址(std::string_view 视频页) {
+    std::string W = 取标记后文本(视频页, 视频标题());
+    return 取值(W, "a href='", "'>");
+}
+
+bool 可打开网址(std::string_view 地址) {
+    std::string 小写(地址.substr(0, 8));
+    std::transform(小写.begin(), 小写.end(), 小写.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::size_t 主机起;
+    if (小写.starts_with("http://"))
+        主机起 = 7;
+    else if (小写.starts_with("https://"))
+        主机起 = 8;
+    else
+        return false;
+    if (地址.size() <= 主机起 || 地址[主机起] == '/') return false;
+    return std::none_of(地址.begin(), 地址.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b <= 0x20 || b == 0x7F;
+    });
+}
+
+}  // namespace lanshu

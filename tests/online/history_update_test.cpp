@@ -1,0 +1,175 @@
+#include "online/history_update.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "data/gbk.h"
+#include "data/text_list.h"
+#include "tests/online/draw_site.h"
+
+namespace lanshu {
+namespace {
+
+using test::开奖历史;
+using test::新到旧;
+
+// The stored history: draws 100 .. 299, the newest 2005300.
+const std::string 已存 = 开奖历史(100);
+
+TEST(DownloadPlan, PathsAndRowLimitsOfBothSources) {
+    std::vector<std::string> 一号;
+    for (const auto& 页 : 下载计划(下载源::一号服务器)) 一号.push_back(页.路径);
+    ASSERT_EQ(一号.size(), 8u);
+    EXPECT_EQ(一号[0], "/cp/3D/h_data.asp?sortid=5");
+    EXPECT_EQ(一号[7], 转GBK("/cp/3D/H_data.asp?sort=天天彩选3&sortid=5&page=8"));
+    const auto& 二号 = 下载计划(下载源::二号服务器);
+    ASSERT_EQ(二号.size(), 7u);
+    EXPECT_EQ(二号[0].路径, "/zjhmgg3d.asp?Page=1");
+    EXPECT_EQ(二号[6].路径, "/zjhmgg3d.asp?Page=7");
+    EXPECT_EQ(二号[6].最多行数, 20u);
+}
+
+TEST(DownloadPages, RowsOfEachSourceAsThePagesListThem) {
+    const auto 行 = 新到旧(100, 210);
+    std::string 列表;
+    读下载页(下载源::一号服务器, test::结果页(1, 行, 1), 1000, 列表);
+    EXPECT_EQ(项数(列表), 25u);
+    EXPECT_EQ(拆行(列表)[0], 行[0]);
+    EXPECT_EQ(拆行(列表)[24], 行[24]);
+    列表.clear();
+    读下载页(下载源::二号服务器, test::结果页(2, 行, 7), 20, 列表);
+    EXPECT_EQ(项数(列表), 20u);  // page 7 holds 30: only 20 are read
+    EXPECT_EQ(拆行(列表)[0], 行[180]);
+    EXPECT_EQ(拆行(列表)[19], 行[199]);
+    EXPECT_EQ(倒序列表("a\r\nb\r\nc\r\n"), "c\r\nb\r\na\r\n");
+    EXPECT_EQ(倒序列表(""), "");
+}
+
+struct DownloadSite : ::testing::Test {
+    test::开奖站 站;
+    网络设置 设置;
+    std::vector<int> 进度;
+    std::string 下载(下载源 源) {
+        进度.clear();
+        return 下载开奖列表(源, 设置, [this](int p) { 进度.push_back(p); });
+    }
+    void 启动() { 设置.一号服务器主机 = 设置.二号服务器主机 = 站.启动(); }
+};
+
+TEST_F(DownloadSite, FullDownloadsComeBackOldestFirstWithTheirProgress) {
+    站.一号.行 = 新到旧(102, 200);
+    站.二号.行 = 新到旧(92, 210);  // page 7's last ten rows are not read
+    启动();
+    EXPECT_EQ(下载(下载源::一号服务器), 开奖历史(102));
+    EXPECT_EQ(进度, (std::vector<int>{1, 12, 25, 37, 50, 63, 75, 88, 100}));
+    EXPECT_EQ(下载(下载源::二号服务器), 开奖历史(102));
+    EXPECT_EQ(进度, (std::vector<int>{25, 37, 50, 62, 75, 87}));
+}
+
+TEST(DownloadTimeout, AStalledSourceEndsAtItsFirstPage) {
+    test::静默服务器 服务器;
+    网络设置 设置;
+    设置.一号服务器主机 = 服务器.主机();
+    设置.超时秒 = 1;
+    std::vector<int> 进度;
+    const auto 起 = std::chrono::steady_clock::now();
+    const std::string 列表 = 下载开奖列表(下载源::一号服务器, 设置, [&](int p) { 进度.push_back(p); });
+    const auto 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - 起).count();
+    EXPECT_EQ(列表, "");
+    EXPECT_LT(秒, 3.0);  // not eight times the time-out
+    EXPECT_EQ(进度, (std::vector<int>{1, 12}));
+    EXPECT_EQ(判定下载(下载源::一号服务器, 已存, 列表).结论, 下载结论::换二号服务器);
+}
+
+// Pages of any shape give a clear outcome, and a list is only ever written
+// when it is exactly the 200 draws the site holds.
+TEST_F(DownloadSite, PagesOfAnyShapeNeverGiveAWrongList) {
+    const std::string 胡乱(3 << 20, '\x8f');
+    std::string 行标重复;
+    for (int i = 0; i < 200000; ++i) 行标重复 += 转GBK("详情请看");
+    struct 例 {
+        const char* 名;
+        std::function<void(int, int, std::string&)> 改;
+        下载结论 结论;
+        const char* 消息;
+    };
+    const char* 下载错误 = "下载数据错误 请错过晚上7--9点的时间，或者手工更新数据";
+    const 例 例子[] = {
+        {"every page empty", [](int, int, std::string& p) { p.clear(); },
+         下载结论::换二号服务器, "1号服务器无法获取新的3D数据！\r\n现在进入2号服务器更新数据。"},
+        {"page 3 cut in a row", [](int, int k, std::string& p) { if (k == 3) p.resize(p.size() / 2); },
+         下载结论::结束, 下载错误},
+        {"header marker missing",
+         [](int, int, std::string& p) { test::替换(p, 转GBK("开奖公告历史数据"), "history"); },
+         下载结论::询问更新, "发现了新的 3D 数据,是否更新 ？"},
+        {"row marker missing",
+         [](int, int, std::string& p) { test::替换(p, 转GBK("详情请看"), "more"); },
+         下载结论::换二号服务器, "1号服务器无法获取新的3D数据！\r\n现在进入2号服务器更新数据。"},
+        {"cell marker missing", [](int, int, std::string& p) { test::替换(p, "bordercolor", "bgcolor"); },
+         下载结论::结束, 下载错误},
+        {"letters in a number", [](int, int k, std::string& p) { if (k == 2) test::替换(p, "\">", "\">x"); },
+         下载结论::结束, 下载错误},
+        {"huge noise before the rows", [&](int, int k, std::string& p) { if (k == 1) p = 胡乱 + p; },
+         下载结论::询问更新, "发现了新的 3D 数据,是否更新 ？"},
+        {"huge run of row markers", [&](int, int k, std::string& p) { if (k == 8) p += 行标重复; },
+         下载结论::结束, 下载错误},
+        {"zero bytes and binary", [](int, int k, std::string& p) { if (k == 5) p = std::string("\0\xff<>\0", 5); },
+         下载结论::结束, 下载错误},
+    };
+    站.一号.行 = 新到旧(102, 200);
+    const 例* 当前 = nullptr;
+    站.改页 = [&](int 源, int k, std::string& p) { 当前->改(源, k, p); };
+    启动();
+    for (const auto& e : 例子) {
+        当前 = &e;
+        const auto 起 = std::chrono::steady_clock::now();
+        const std::string 列表 = 下载(下载源::一号服务器);
+        const auto 判定 = 判定下载(下载源::一号服务器, 已存, 列表);
+        const auto 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - 起).count();
+        EXPECT_EQ(判定.结论, e.结论) << e.名;
+        EXPECT_EQ(判定.消息.文本, 转GBK(e.消息)) << e.名;
+        if (判定.结论 == 下载结论::询问更新) {
+            EXPECT_EQ(列表, 开奖历史(102)) << e.名;
+        }
+        EXPECT_LT(秒, 2.0) << e.名;
+    }
+}
+
+TEST(ManualEntry, TheEntryBecomesTheNewestRecord) {
+    const char* 格式错 = "输入的数据格式不对，正规格式如：2006058 128 \r\n请重新输入！";
+    struct 例 {
+        std::string 输入, 存;
+        bool 写入, 清空;
+        const char* 消息;
+    };
+    const 例 例子[] = {
+        {"", 已存, false, true, "数据框没有任何内容"},
+        {"2006060 98", 已存, false, true, 格式错},
+        {"2006060  985", 已存, false, true, 格式错},
+        {"abcdefghijk", 已存, false, true, 格式错},
+        {"200606a 985", 已存, false, true, 格式错},
+        {"2006060-985", 已存, false, true, 格式错},
+        {"2006060 985", "", false, false, "系统内没有3D数据，无法手工更新。\r\n请先在线更新数据。"},
+        {"2006060 985", 已存, true, false, ""},
+    };
+    for (const auto& e : 例子) {
+        const auto r = 手工更新数据(e.输入, e.存);
+        EXPECT_EQ(r.写入, e.写入) << e.输入;
+        EXPECT_EQ(r.清空输入框, e.清空) << e.输入;
+        EXPECT_EQ(r.消息.文本, 转GBK(e.消息)) << e.输入;
+        if (!r.写入) {
+            EXPECT_EQ(r.消息.标题, 转GBK("福彩3d岚枢星仪")) << e.输入;
+        }
+    }
+    const auto r = 手工更新数据("2006060 985", 已存);
+    EXPECT_EQ(r.新历史, 已存.substr(13) + "2006060 985\r\n");
+    EXPECT_EQ(r.新历史.size(), 2600u);
+    EXPECT_EQ(更新完毕消息().文本, 转GBK("数据更新完毕，请重新启动｛岚枢星仪）！"));
+    EXPECT_EQ(更新完毕消息().标题, 转GBK("在线更新数据"));
+}
+
+}  // namespace
+}  // namespace lanshu
