@@ -415,6 +415,11 @@ bool MainWindow::分析夹可见() const { return !高级选择夹1->isHidden();
 void MainWindow::隐藏启动图片() { 画板2->setVisible(false); }
 void MainWindow::显示下载标签(bool 显示) { 下载历史数据标签->setVisible(显示); }
 
+void MainWindow::清空输出(bool 显示) {
+    显示编辑框->clear();
+    显示编辑框->setVisible(显示);
+}
+
 void MainWindow::准备输出() {
     高级选择夹1->hide();
     显示编辑框->hide();
@@ -426,11 +431,6 @@ void MainWindow::准备输出() {
 void MainWindow::完成输出(std::string_view 文本) {
     显示编辑框->setPlainText(显示文本(文本));
     显示编辑框->show();
-}
-
-void MainWindow::清空输出() {
-    显示编辑框->hide();
-    显示编辑框->clear();
 }
 
 namespace {

@@ -97,8 +97,8 @@ public:
     void 隐藏启动图片() override;
     void 准备输出() override;
     void 完成输出(std::string_view 文本) override;
-    void 清空输出() override;
     void 显示下载标签(bool 显示) override;
+    void 清空输出(bool 显示) override;
     void 开始进度(int 最大值, int 位置 = 0) override;
     void 设置进度(int 位置) override;
     void 推进进度(int 步长) override;

@@ -86,11 +86,10 @@ public:
     virtual void 准备输出() = 0;
     // After the work: the whole GBK text is set once and the box shown.
     virtual void 完成输出(std::string_view 文本) = 0;
-    // Hides and empties 显示编辑框 alone, the pages as they are (step 1 of the
-    // filter, whose listing goes to the result page).
-    virtual void 清空输出() = 0;
     // 下载历史数据标签 under the output box, shown during a download.
     virtual void 显示下载标签(bool 显示) = 0;
+    // 显示编辑框 emptied, then shown or hidden; the page of 选择夹1 stays.
+    virtual void 清空输出(bool 显示) = 0;
 
     // ---- the progress convention of 进度条1 ----------------------------------
     // Every change repaints the bar at once without taking user input, so
