@@ -39,7 +39,10 @@ const 自定义串段集& 段() {
 using 动作 = std::function<过滤结果(const 过滤状态&)>;
 const std::map<std::string, 动作>& 动作表() {
     static const std::map<std::string, 动作> m{
-        {"step 1", [](const 过滤状态& s) { return 模式过滤(s, {大底选项::不以大底为准, 保留排除::排除, 2}, test::记录之(), {}); }},
+        {"step 1",
+         [](const 过滤状态& s) {
+             return 模式过滤(s, {大底选项::不以大底为准, 保留排除::排除, 2}, test::记录之(), {});
+         }},
         {"further", [](const 过滤状态& s) { return 继续模式过滤(s, 保留排除::排除, 2, test::记录之()); }},
         {"step 2", [](const 过滤状态& s) { return 字符串过滤(s, {}, test::记录之()); }},
         {"step 3", [](const 过滤状态& s) { return 自定义串过滤(s, {}, true, 段(), test::记录之()); }},

@@ -141,7 +141,8 @@ TEST(ModeFilter, CustomBase) {
     const 例 例子[] = {
         {"last line without its line end", "0 1 2\r\n0 1 3", 保留排除::保留, 2, "0 1 2\r\n0 1 3\r\n"},
         {"trailing blank never matches on keep", "0 1 5 \r\n0 1 2\r\n", 保留排除::保留, 2, "0 1 2\r\n"},
-        {"trailing blank compared by parts", "0 1 5 \r\n0 1 2\r\n", 保留排除::排除, 3, "0 1 5 \r\n0 1 2\r\n"},
+        {"trailing blank compared by parts", "0 1 5 \r\n0 1 2\r\n", 保留排除::排除, 3,
+         "0 1 5 \r\n0 1 2\r\n"},
         {"trailing blank excluded by parts", "0 1 5 \r\n0 0 0\r\n", 保留排除::排除, 1, "0 0 0\r\n"},
         {"repeat outside the mode survives once", "0 1 5\r\n0 1 5\r\n", 保留排除::保留, 3, "0 1 5\r\n"},
         {"repeat inside the mode is lost", "0 1 5\r\n0 1 5\r\n", 保留排除::保留, 1, ""},
