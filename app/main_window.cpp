@@ -246,6 +246,11 @@ void MainWindow::建立选择面板() {
         模式[static_cast<std::size_t>(i)] = 钮;
     }
 
+    标签2 = new QFrame(画板1);
+    标签2->setObjectName(中("标签2"));
+    标签2->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    标签2->setGeometry(355, 4, 4, 38);
+
     using 处理 = void (MainWindow::*)();
     static constexpr 处理 字符串处理[8] = {
         &MainWindow::_字符串1选择框_被单击, &MainWindow::_字符串2选择框_被单击,
@@ -414,6 +419,7 @@ void MainWindow::显示分析夹(bool 显示) { 高级选择夹1->setVisible(显
 bool MainWindow::分析夹可见() const { return !高级选择夹1->isHidden(); }
 void MainWindow::隐藏启动图片() { 画板2->setVisible(false); }
 void MainWindow::显示下载标签(bool 显示) { 下载历史数据标签->setVisible(显示); }
+void MainWindow::显示标签2() { 标签2->show(); }
 
 void MainWindow::清空输出(bool 显示) {
     显示编辑框->clear();

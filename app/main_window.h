@@ -95,6 +95,7 @@ public:
     void 显示分析夹(bool 显示) override;
     bool 分析夹可见() const override;
     void 隐藏启动图片() override;
+    void 显示标签2() override;
     void 准备输出() override;
     void 完成输出(std::string_view 文本) override;
     void 显示下载标签(bool 显示) override;
@@ -148,6 +149,7 @@ private:
     QFrame* 画板1 = nullptr;
     std::array<QRadioButton*, 12> 模式{};           // 模式1 .. 模式12
     QButtonGroup* 模式组_ = nullptr;
+    QFrame* 标签2 = nullptr;                         // the rule before the string boxes
     std::array<QCheckBox*, 8> 字符串选择框{};       // 字符串1选择框 .. 字符串8选择框
     QLabel* 广告标签 = nullptr;
 

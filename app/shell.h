@@ -76,6 +76,9 @@ public:
     virtual void 显示分析夹(bool 显示) = 0;      // 高级选择夹1 visible
     virtual bool 分析夹可见() const = 0;
     virtual void 隐藏启动图片() = 0;             // 画板2, never shown again
+    // The rule 标签2 on 画板1 between the mode selectors and the string boxes,
+    // one of the step-2 controls; visible from the start.
+    virtual void 显示标签2() = 0;
     // Written with the pages of 高级选择夹1 (1: data update, 0: analysis);
     // nothing reads it.
     int 高级选择夹1显示标志 = 0;

@@ -16,21 +16,11 @@
 #include "data/gap_records.h"
 #include "data/history.h"
 #include "recommend/custom_base_page.h"
+#include "stats/hit_tables.h"
 #include "stats/mode_page.h"
 #include "stats/string_page.h"
 
 namespace lanshu {
-
-namespace {
-
-constexpr const char* 模式曲线文件 = "moshitongjif.dat";
-constexpr const char* 字串曲线文件 = "zicuantongjif.dat";
-constexpr const char* 模式缓存文件 = "fcjlbk1.dat";
-constexpr const char* 字串缓存文件 = "fcjlbk2.dat";
-constexpr const char* 模式附加表 = "cjlbk1.dat";
-constexpr const char* 字串附加表 = "cjlbk2.dat";
-
-}  // namespace
 
 // The program's look; set once (the second call finds it in place).
 void 使用窗口样式() {
@@ -68,10 +58,10 @@ bool MainWindow::_启动窗口_创建完毕() {
 
     // The curve files exist from the first start on, empty until the
     // statistics build them.
-    for (const char* 名 : {模式曲线文件, 字串曲线文件})
+    for (const char* 名 : {模式曲线文件名, 字串曲线文件名})
         if (!目录_.存在(名)) 目录_.写全部(名, {});
-    隐藏_.字串曲线图编辑框 = 目录_.读全部(字串曲线文件);
-    隐藏_.模式曲线图编辑框 = 目录_.读全部(模式曲线文件);
+    隐藏_.字串曲线图编辑框 = 目录_.读全部(字串曲线文件名);
+    隐藏_.模式曲线图编辑框 = 目录_.读全部(模式曲线文件名);
 
     模式[0]->setChecked(true);
     使用窗口样式();
@@ -98,10 +88,10 @@ bool MainWindow::_启动窗口_创建完毕() {
     // The hit tables from their caches, then the optional extra rows.
     ModePage& 模式页 = *页面_.模式分析页;
     StringPage& 字串页 = *页面_.字符串分析页;
-    模式页.追加缓存行(目录_.读全部(模式缓存文件));
-    字串页.追加缓存行(目录_.读全部(字串缓存文件));
-    模式页.追加缓存行(目录_.读全部(模式附加表));
-    字串页.追加缓存行(目录_.读全部(字串附加表));
+    模式页.追加缓存行(目录_.读全部(模式缓存文件名));
+    字串页.追加缓存行(目录_.读全部(字串缓存文件名));
+    模式页.追加缓存行(目录_.读全部(模式附加表名));
+    字串页.追加缓存行(目录_.读全部(字串附加表名));
 
     // One gap-analysis record per draw, kept and written to jjfx.dat.
     隐藏_.间距分析编辑框 = 生成间距分析记录(历史.工作列表);
@@ -115,8 +105,8 @@ bool MainWindow::_启动窗口_创建完毕() {
     显示编辑框->setVisible(true);
 
     // The optional tables once more, read afresh.
-    模式页.追加缓存行(目录_.读全部(模式附加表));
-    字串页.追加缓存行(目录_.读全部(字串附加表));
+    模式页.追加缓存行(目录_.读全部(模式附加表名));
+    字串页.追加缓存行(目录_.读全部(字串附加表名));
     return true;
 }
 

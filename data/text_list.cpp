@@ -26,6 +26,14 @@ void 追加行(std::string& 行列表, std::string_view 项) {
 }
 
 double 到数值(std::string_view 文本) {
+    // Most texts are a few plain digits (digits, issues, counts): read them
+    // directly, with the same result as the general reading below.
+    if (!文本.empty() && 文本.size() <= 15) {
+        long long 整 = 0;
+        std::size_t k = 0;
+        for (; k < 文本.size() && 文本[k] >= '0' && 文本[k] <= '9'; ++k) 整 = 整 * 10 + (文本[k] - '0');
+        if (k == 文本.size()) return static_cast<double>(整);
+    }
     std::size_t i = 0;
     while (i < 文本.size() && (文本[i] == ' ' || 文本[i] == '\t')) ++i;
     bool 负 = false;

@@ -175,14 +175,21 @@ void StartupTest::tablesReloadCachesThenOptionalTablesTwice() {
 
     QVERIFY(夹.窗口->_启动窗口_创建完毕());
 
+    // The lists are filled when their pages are first shown, with the rows
+    // read at start-up, in the start-up's order.
     auto* 表1 = 夹.单元<QTreeWidget>("超级列表框1");
+    auto* 表2 = 夹.单元<QTreeWidget>("超级列表框2");
+    QCOMPARE(表1->topLevelItemCount() + 表2->topLevelItemCount(), 0);
+    夹.窗口->show();
+    夹.按下("透明标签3");
+    夹.单元<QTabWidget>("高级选择夹1")->setCurrentIndex(1);
+
     QCOMPARE(行标题(表1), QStringList({"2006002", "2006003", "2006004", "2099001", "2099002",
                                        "2099001", "2099002"}));
     QCOMPARE(行格(表1, 0), QStringList({"2006002", "128", "0", "0", "1", "1", "1", "0", "1", "0",
                                         "1", "0", "0", "1"}));
     QCOMPARE(行格(表1, 6), 行格(表1, 4));
 
-    auto* 表2 = 夹.单元<QTreeWidget>("超级列表框2");
     QCOMPARE(行标题(表2), QStringList({"2006001", "2006002", "2006003", "2099001", "2099001"}));
     QCOMPARE(行格(表2, 1), QStringList({"2006002", "113", "2", "1", "2", "1", "1", "1", "2", "1"}));
     QCOMPARE(行格(表2, 4), QStringList({"2099001", "444", "0", "1", "0", "0", "1", "1", "1", "1"}));
