@@ -22,6 +22,7 @@
 #include "app/toolbar_labels.h"
 #include "app/ui_text.h"
 #include "filter/custom_string_page.h"
+#include "filter/filter_feature.h"
 #include "filter/result_page.h"
 #include "online/data_update_page.h"
 #include "online/online_actions.h"
@@ -101,6 +102,7 @@ MainWindow::MainWindow(平台服务& 平台, std::filesystem::path 运行目录,
     建立选择夹();
     建立工具栏();  // after the panel and the pages: the click areas lie on top
     建立菜单();
+    过滤_ = std::make_unique<FilterFeature>(*this);  // it reaches the pages built above
 }
 
 MainWindow::~MainWindow() = default;

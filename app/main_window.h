@@ -47,6 +47,7 @@ class CaptionStrip;
 class ClickLabel;
 class StartPicture;
 class RecommendActions;
+class FilterFeature;
 class OnlineActions;
 
 class MainWindow : public QWidget, public Shell {
@@ -124,6 +125,7 @@ private:
     隐藏数据 隐藏_;
     页面集 页面_;
     std::unique_ptr<RecommendActions> 推荐_;
+    std::unique_ptr<FilterFeature> 过滤_;
     std::unique_ptr<OnlineActions> 在线_;
 
     // header
