@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QToolButton>
 #include <QWindow>
 #include <algorithm>
@@ -289,16 +290,10 @@ void MainWindow::建立选择夹() {
     const char* 页名[11] = {"分析页",  "显示页",  "倍数计算器页", "page3",      "page4",   "page5",
                             "page6",   "page7",   "page8",        "隐藏容器页", "启动图片页"};
     for (int i = 0; i < 11; ++i) {
-        QWidget* 页 = nullptr;
-        if (i == static_cast<int>(主页::倍数计算器))
-            页 = 页面_.倍数计算器页 = new CalculatorPage(*this);
-        else
-            页 = new QWidget;
+        auto* 页 = new QWidget;
         页->setObjectName(中(页名[i]));
         选择夹1->addTab(页, 中(页名[i]));
     }
-
-    建立分析页(选择夹1->widget(0));
 
     QWidget* 显示页 = 选择夹1->widget(1);
     显示编辑框 = new QPlainTextEdit(显示页);
@@ -331,10 +326,22 @@ void MainWindow::建立选择夹() {
     进度条1->hide();
 }
 
-void MainWindow::建立分析页(QWidget* 分析页) {
-    高级选择夹1 = new QTabWidget(分析页);
+// The pages are built when first needed: a page brought forward, or a feature
+// asking for one. The start-up shows only the shell, and the window is on
+// screen before the units of pages nobody sees yet are made.
+void MainWindow::建立页面() {
+    if (高级选择夹1) return;
+    auto* 计算器页 = new CalculatorPage(*this);
+    页面_.倍数计算器页 = 计算器页;
+    计算器页->setObjectName(QStringLiteral("calculatorPage"));
+    auto* 布局 = new QVBoxLayout(选择夹1->widget(static_cast<int>(主页::倍数计算器)));
+    布局->setContentsMargins(0, 0, 0, 0);
+    布局->addWidget(计算器页);
+
+    高级选择夹1 = new QTabWidget(选择夹1->widget(static_cast<int>(主页::分析)));
     高级选择夹1->setObjectName(中("高级选择夹1"));
     高级选择夹1->setGeometry(0, 0, 672, 354);
+    高级选择夹1->hide();  // until the analysis or the data-update item shows it
     页面_.模式分析页 = new ModePage(*this);
     页面_.字符串分析页 = new StringPage(*this);
     页面_.自定义字符串页 = new CustomStringPage(*this);
@@ -354,7 +361,18 @@ void MainWindow::建立分析页(QWidget* 分析页) {
         页[i].first->setObjectName(QString::fromLatin1(页名[i]));
         高级选择夹1->addTab(页[i].first, 中(页[i].second));
     }
-    高级选择夹1->hide();  // until the analysis or the data-update item shows it
+    if (已启动_) 启动页面();
+}
+
+const 页面集& MainWindow::页面() const {
+    // Building the pages changes nothing a caller can see but when they are made.
+    const_cast<MainWindow*>(this)->建立页面();
+    return 页面_;
+}
+
+QTabWidget* MainWindow::分析夹() {
+    建立页面();
+    return 高级选择夹1;
 }
 
 // ---- event filters: the output box's font, header dragging -----------------
@@ -415,10 +433,14 @@ int MainWindow::选中字符串() const {
 
 void MainWindow::选择主页(主页 页) { 选择夹1->setCurrentIndex(static_cast<int>(页)); }
 主页 MainWindow::当前主页() const { return static_cast<主页>(选择夹1->currentIndex()); }
-void MainWindow::选择分析页(分析页 页) { 高级选择夹1->setCurrentIndex(static_cast<int>(页)); }
-分析页 MainWindow::当前分析页() const { return static_cast<分析页>(高级选择夹1->currentIndex()); }
-void MainWindow::显示分析夹(bool 显示) { 高级选择夹1->setVisible(显示); }
-bool MainWindow::分析夹可见() const { return !高级选择夹1->isHidden(); }
+void MainWindow::选择分析页(分析页 页) { 分析夹()->setCurrentIndex(static_cast<int>(页)); }
+分析页 MainWindow::当前分析页() const {
+    return 高级选择夹1 ? static_cast<分析页>(高级选择夹1->currentIndex()) : 分析页::模式分析;
+}
+void MainWindow::显示分析夹(bool 显示) {
+    if (显示 || 高级选择夹1) 分析夹()->setVisible(显示);
+}
+bool MainWindow::分析夹可见() const { return 高级选择夹1 && !高级选择夹1->isHidden(); }
 void MainWindow::隐藏启动图片() { 画板2->setVisible(false); }
 void MainWindow::显示下载标签(bool 显示) { 下载历史数据标签->setVisible(显示); }
 void MainWindow::显示标签2() { 标签2->show(); }
@@ -429,7 +451,7 @@ void MainWindow::清空输出(bool 显示) {
 }
 
 void MainWindow::准备输出() {
-    高级选择夹1->hide();
+    if (高级选择夹1) 高级选择夹1->hide();
     显示编辑框->hide();
     显示编辑框->clear();
     选择夹1->setCurrentIndex(1);

@@ -86,7 +86,7 @@ public:
     const 数据目录& 目录() const override { return 目录_; }
     隐藏数据& 隐藏() override { return 隐藏_; }
     const 隐藏数据& 隐藏() const { return 隐藏_; }
-    const 页面集& 页面() const override { return 页面_; }
+    const 页面集& 页面() const override;
     int 选中模式() const override;
     int 选中字符串() const override;
     void 选择主页(主页 页) override;
@@ -116,7 +116,9 @@ private:
     void 建立菜单();
     void 建立选择面板();
     void 建立选择夹();
-    void 建立分析页(QWidget* 页);
+    void 建立页面();
+    void 启动页面();
+    QTabWidget* 分析夹();  // 高级选择夹1, with the pages built
     void 只选字符串(int n);
     void 精简工具栏();
 
@@ -124,6 +126,7 @@ private:
     数据目录 目录_;
     隐藏数据 隐藏_;
     页面集 页面_;
+    bool 已启动_ = false;  // the start-up has run; the pages take their part when built
     std::unique_ptr<RecommendActions> 推荐_;
     std::unique_ptr<FilterFeature> 过滤_;
     std::unique_ptr<OnlineActions> 在线_;
@@ -157,7 +160,7 @@ private:
 
     // pages
     QTabWidget* 选择夹1 = nullptr;
-    QTabWidget* 高级选择夹1 = nullptr;
+    QTabWidget* 高级选择夹1 = nullptr;  // made with the pages
     QPlainTextEdit* 显示编辑框 = nullptr;
     bool 显示编辑框字体已设_ = false;
     QLabel* 下载历史数据标签 = nullptr;

@@ -17,6 +17,7 @@ void MainWindow::_透明标签1_鼠标左键被按下(QPoint 鼠标位置) {
 }
 
 void MainWindow::_透明标签3_鼠标左键被按下() {
+    QTabWidget* 高级选择夹1 = 分析夹();
     if (高级选择夹1->isHidden()) {
         选择夹1->setCurrentIndex(0);
         高级选择夹1->setVisible(true);
@@ -32,6 +33,7 @@ void MainWindow::_透明标签3_鼠标左键被按下() {
 
 void MainWindow::_透明标签4_鼠标左键被按下() {
     选择夹1->setCurrentIndex(0);
+    QTabWidget* 高级选择夹1 = 分析夹();
     高级选择夹1->setCurrentIndex(4);
     高级选择夹1显示标志 = 1;
     高级选择夹1->setVisible(true);

@@ -53,7 +53,6 @@ void MainWindow::精简工具栏() {
 bool MainWindow::_启动窗口_创建完毕() {
     选择夹1->setCurrentIndex(10);  // the start picture
     使用窗口样式();
-    页面_.自定义大底页->选中添加空格();
     目录_.创建文件夹();  // an existing folder or a failure is ignored
 
     // The curve files exist from the first start on, empty until the
@@ -85,14 +84,6 @@ bool MainWindow::_启动窗口_创建完毕() {
             break;
     }
 
-    // The hit tables from their caches, then the optional extra rows.
-    ModePage& 模式页 = *页面_.模式分析页;
-    StringPage& 字串页 = *页面_.字符串分析页;
-    模式页.追加缓存行(目录_.读全部(模式缓存文件名));
-    字串页.追加缓存行(目录_.读全部(字串缓存文件名));
-    模式页.追加缓存行(目录_.读全部(模式附加表名));
-    字串页.追加缓存行(目录_.读全部(字串附加表名));
-
     // One gap-analysis record per draw, kept and written to jjfx.dat.
     隐藏_.间距分析编辑框 = 生成间距分析记录(历史.工作列表);
     // Usually the file already holds these very records (same history as at
@@ -104,10 +95,26 @@ bool MainWindow::_启动窗口_创建完毕() {
     显示编辑框->setPlainText(显示文本(欢迎横幅()));
     显示编辑框->setVisible(true);
 
-    // The optional tables once more, read afresh.
-    模式页.追加缓存行(目录_.读全部(模式附加表名));
-    字串页.追加缓存行(目录_.读全部(字串附加表名));
+    已启动_ = true;
+    if (高级选择夹1) 启动页面();  // built already; otherwise when they are
     return true;
+}
+
+// The start-up's part on the pages: the converter's mode, and the hit tables
+// from their caches followed by the optional extra rows, twice. Only the
+// statistics buttons write the caches and the optional tables are never
+// written, so reading them when the pages are made gives the rows of the
+// start-up.
+void MainWindow::启动页面() {
+    页面_.自定义大底页->选中添加空格();
+    ModePage& 模式页 = *页面_.模式分析页;
+    StringPage& 字串页 = *页面_.字符串分析页;
+    模式页.追加缓存行(目录_.读全部(模式缓存文件名));
+    字串页.追加缓存行(目录_.读全部(字串缓存文件名));
+    for (int 次 = 0; 次 < 2; ++次) {
+        模式页.追加缓存行(目录_.读全部(模式附加表名));
+        字串页.追加缓存行(目录_.读全部(字串附加表名));
+    }
 }
 
 }  // namespace lanshu

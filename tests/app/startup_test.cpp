@@ -38,6 +38,7 @@ private slots:
     void wrongLengthDeletesHistoryAndEnds();
     void badLineKeepsHistoryAndEnds();
     void validHistoryWritesRecordsAndBanner();
+    void tablesReloadCachesThenOptionalTablesTwice_data();
     void tablesReloadCachesThenOptionalTablesTwice();
 };
 
@@ -168,12 +169,23 @@ void StartupTest::validHistoryWritesRecordsAndBanner() {
     QCOMPARE(夹.单元<QTabWidget>("选择夹1")->currentIndex(), 10);
 }
 
+void StartupTest::tablesReloadCachesThenOptionalTablesTwice_data() {
+    QTest::addColumn<bool>("先建页面");
+    QTest::newRow("pages made when first used") << false;
+    QTest::newRow("pages made before the start-up") << true;
+}
+
 void StartupTest::tablesReloadCachesThenOptionalTablesTwice() {
+    QFETCH(bool, 先建页面);
     窗口夹具 夹;
     夹.放入("3D.dat", 二百期历史());
     for (const char* 名 : {"fcjlbk1.dat", "fcjlbk2.dat", "cjlbk1.dat", "cjlbk2.dat"}) 夹.放入夹具(名);
+    if (先建页面) 夹.窗口->页面();
 
     QVERIFY(夹.窗口->_启动窗口_创建完毕());
+    // The start-up itself makes no page that it does not show.
+    QCOMPARE(夹.窗口->findChild<QWidget*>(中("高级选择夹1")) != nullptr, 先建页面);
+    QVERIFY(夹.单元<QRadioButton>("添加空格单选框")->isChecked());
 
     // The lists are filled when their pages are first shown, with the rows
     // read at start-up, in the start-up's order.

@@ -66,6 +66,7 @@ struct 窗口夹具 {
 
     template <class T = QWidget>
     T* 单元(const char* 名字) const {
+        窗口->页面();  // the pages are made when first asked for
         T* w = 窗口->findChild<T*>(QString::fromUtf8(名字));
         if (!w) qFatal("no unit %s", 名字);
         return w;
