@@ -103,7 +103,6 @@ MainWindow::MainWindow(平台服务& 平台, std::filesystem::path 运行目录,
     建立选择夹();
     建立工具栏();  // after the panel and the pages: the click areas lie on top
     建立菜单();
-    过滤_ = std::make_unique<FilterFeature>(*this);  // it reaches the pages built above
 }
 
 MainWindow::~MainWindow() = default;
@@ -361,6 +360,7 @@ void MainWindow::建立页面() {
         页[i].first->setObjectName(QString::fromLatin1(页名[i]));
         高级选择夹1->addTab(页[i].first, 中(页[i].second));
     }
+    过滤_ = std::make_unique<FilterFeature>(*this);  // it spans pages 0 to 3
     if (已启动_) 启动页面();
 }
 
