@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QSpinBox>
 #include <random>
 
@@ -26,7 +27,12 @@ CustomStringPage::CustomStringPage(Shell& 壳, QWidget* parent) : QWidget(parent
     自定义字符串编辑框 = new QLineEdit(显示文本(默认自定义字符串), this);
     自定义字符串编辑框->setObjectName(中("自定义字符串编辑框"));
     自定义字符串编辑框->setGeometry(96, 8, 144, 24);
-    自定义字符串编辑框->setMaxLength(17);
+    // At most 17 characters as typed; a random string of nine digits with
+    // their spaces is one longer and goes in whole (a length limit would cut
+    // its final space off).
+    自定义字符串编辑框->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(中(".{0,17}"), QRegularExpression::DotMatchesEverythingOption),
+        自定义字符串编辑框));
     透明标签18->setBuddy(自定义字符串编辑框);
 
     按钮3 = new QPushButton(中("随机字符串"), this);

@@ -83,7 +83,8 @@ enum class 进度收尾 { 无, 隐藏, 停留 };
 
 // Everything a click changes, in the order the window applies it: save the
 // result first (Next with "完成并保存"), then the state, the units, the page,
-// the sound, the progress bar, and last the modal message.
+// the sound, the progress bar, and last the modal message; a refused click
+// tells why first and then switches the page.
 struct 过滤结果 {
     过滤状态 状态;           // the state after the click; unchanged when refused
     bool 开始运行 = false;   // step 1 ran: 画板2 hidden, 高级选择夹1 shown, 显示编辑框 hidden and emptied
@@ -93,6 +94,7 @@ struct 过滤结果 {
     bool 提示音 = false;     // a listing was made
     进度收尾 进度 = 进度收尾::无;
     std::optional<提示消息> 消息;
+    bool 先消息后换页 = false;  // refused: the message, then the page
 };
 
 }  // namespace lanshu

@@ -31,9 +31,11 @@ void 显示第二步(过滤结果& r) {
     return r;
 }
 
-void 先做第一步(过滤结果& r) {
-    r.消息 = 提示消息{请先进行第一步(), {}, 消息图标::警告};
+// A refused move: the message, then the page of step 1.
+void 回到第一步(过滤结果& r, const std::string& 文本) {
+    r.消息 = 提示消息{文本, {}, 消息图标::警告};
     r.页 = 过滤页::模式分析;
+    r.先消息后换页 = true;
 }
 
 }  // namespace
@@ -53,7 +55,7 @@ void 先做第一步(过滤结果& r) {
     } else if (F1 && F2) {
         r.页 = 过滤页::自定义字符串;
     } else if (!F1 && !F2) {
-        先做第一步(r);
+        回到第一步(r, 请先进行第一步());
     }
     return r;
 }
@@ -62,15 +64,15 @@ void 先做第一步(过滤结果& r) {
     const bool F1 = 状态.第一步已做, F2 = 状态.第二步已做;
     过滤结果 r = 不变(状态);
     if (!F1 && !F2) {
-        先做第一步(r);
+        回到第一步(r, 请先进行第一步());
         return r;
     }
     if (F1 && !F2) {
-        r.页 = 过滤页::模式分析;
         if (状态.结果临时编辑框.empty()) {
-            r.消息 = 提示消息{第一步请进入模式分析(), {}, 消息图标::警告};
+            回到第一步(r, 第一步请进入模式分析());
             return r;
         }
+        r.页 = 过滤页::模式分析;
         // The further pass works on the candidates: no base, no first pass.
         for (auto u : {选择模式超级按钮, 显示模式超级按钮, 自定义大底选择框, 以大底为准选择框,
                        不以大底为准选择框})

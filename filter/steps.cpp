@@ -72,6 +72,7 @@ const char* 自定义部分记录(自定义部分 部分) {
     r.状态 = 状态;
     r.消息 = std::move(消息);
     r.页 = 页;
+    r.先消息后换页 = true;
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
 
@@ -140,6 +141,13 @@ void FilterWindowTest::optionsRandomStringAndRefusals() {
     const QStringList 数字 = 串.split(u' ', Qt::SkipEmptyParts);
     QCOMPARE(QSet<QString>(数字.begin(), 数字.end()).size(), 5);
     QVERIFY(!夹.单元<QPlainTextEdit>("编辑框8")->toPlainText().isEmpty());
+    // Nine digits with their spaces fill the box past what a user may type.
+    夹.单元<QSpinBox>("编辑框10")->setValue(9);
+    夹.单击("按钮3");
+    QCOMPARE(夹.单元<QLineEdit>("自定义字符串编辑框")->text().size(), 18);
+    夹.单元<QLineEdit>("自定义字符串编辑框")->clear();
+    QTest::keyClicks(夹.单元("自定义字符串编辑框"), "0 1 2 3 4 5 6 7 8 9");
+    QCOMPARE(夹.单元<QLineEdit>("自定义字符串编辑框")->text(), 中("0 1 2 3 4 5 6 7 8"));
     夹.单元<QLineEdit>("自定义字符串编辑框")->clear();
     夹.单击("显示自定义字符串超级按钮");
     QCOMPARE(夹.平台.消息.back().标题, 中("错误"));

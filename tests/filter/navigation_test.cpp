@@ -105,6 +105,8 @@ TEST(FilterNavigation, StateTable) {
         EXPECT_EQ(r.状态.返回, e.返回);
         EXPECT_EQ(r.状态.下一步, e.到 == B3 || e.到 == C3 ? 下::完成并保存 : 下::下一步);
         EXPECT_EQ(r.保存, e.保存);
+        // A refusal tells why before it switches the page; a step lists first.
+        EXPECT_EQ(r.先消息后换页, e.消息 != nullptr);
         if (e.消息) {
             ASSERT_TRUE(r.消息);
             EXPECT_EQ(r.消息->文本, G(e.消息));
@@ -144,6 +146,7 @@ TEST(FilterNavigation, BackAfterStepOneOpensTheFurtherPass) {
     const auto 拒 = 点击返回(空);
     EXPECT_EQ(拒.消息->文本, G("第一步请进入模式分析"));
     EXPECT_EQ(拒.页, 过滤页::模式分析);
+    EXPECT_TRUE(拒.先消息后换页);
     EXPECT_TRUE(拒.单元.empty());
 }
 

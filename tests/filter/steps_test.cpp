@@ -257,6 +257,7 @@ TEST(StringFilter, EmptyCandidatesSendTheUserToStepOne) {
     EXPECT_EQ(r.消息->文本, G("第一步请进入模式分析"));
     EXPECT_EQ(r.消息->标题, "");
     EXPECT_EQ(r.页, 过滤页::模式分析);
+    EXPECT_TRUE(r.先消息后换页);
     EXPECT_FALSE(r.提示音);
 }
 
