@@ -55,7 +55,9 @@ ModePage::ModePage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
         return 框;
     };
     显示模式超级按钮 = 按钮("显示模式超级按钮", "显示模式", {16, 264, 80, 32});
-    超级按钮4 = 按钮("超级按钮4", "打开曲线图", {216, 264, 88, 32});
+    // Clear of the step-1 buttons and of the frame line 标签7 wherever the
+    // filter moves it (left 280 to 336).
+    超级按钮4 = 按钮("超级按钮4", "打开曲线图", {196, 264, 80, 32});
     auto* 继续 = 按钮("继续选择模式超级按钮", "继续选择模式", {112, 264, 88, 32});
     继续->hide();
     单元_.放(单元::显示模式超级按钮, 显示模式超级按钮);
