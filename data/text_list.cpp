@@ -1,5 +1,6 @@
 #include "data/text_list.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -54,7 +55,10 @@ double 到数值(std::string_view 文本) {
 
 long long 取整(double 数值) {
     if (!std::isfinite(数值)) return 0;
-    return static_cast<long long>(std::trunc(数值));
+    // Beyond the integer's range the conversion would be undefined: the
+    // nearest end stands in, so a huge count stays huge.
+    constexpr double 上限 = 9223372036854774784.0;  // the largest double below 2^63
+    return static_cast<long long>(std::trunc(std::clamp(数值, -上限, 上限)));
 }
 
 long long 到整数(std::string_view 文本) { return 取整(到数值(文本)); }
