@@ -23,6 +23,7 @@
 #include "app/toolbar_labels.h"
 #include "app/ui_text.h"
 #include "filter/custom_string_page.h"
+#include "filter/filter_feature.h"
 #include "filter/result_page.h"
 #include "online/data_update_page.h"
 #include "online/online_actions.h"
@@ -362,6 +363,7 @@ void MainWindow::建立页面() {
         页[i].first->setObjectName(QString::fromLatin1(页名[i]));
         高级选择夹1->addTab(页[i].first, 中(页[i].second));
     }
+    过滤_ = std::make_unique<FilterFeature>(*this);  // it spans pages 0 to 3
     if (已启动_) 启动页面();
 }
 

@@ -47,6 +47,7 @@ class CaptionStrip;
 class ClickLabel;
 class StartPicture;
 class RecommendActions;
+class FilterFeature;
 class OnlineActions;
 
 class MainWindow : public QWidget, public Shell {
@@ -127,6 +128,7 @@ private:
     页面集 页面_;
     bool 已启动_ = false;  // the start-up has run; the pages take their part when built
     std::unique_ptr<RecommendActions> 推荐_;
+    std::unique_ptr<FilterFeature> 过滤_;
     std::unique_ptr<OnlineActions> 在线_;
 
     // header

@@ -74,17 +74,6 @@ bool 在模式中(int 模式, const 组合& z) {
     return 模式 == 模式个数 ? !自身 : 自身;
 }
 
-int 部分序号(字符串部分 部分) {
-    switch (部分) {
-        case 字符串部分::一: return 0;
-        case 字符串部分::二: return 1;
-        case 字符串部分::三: return 2;
-        case 字符串部分::一二: return 3;
-        case 字符串部分::二三: return 4;
-    }
-    return -1;
-}
-
 bool 命中数合部分(int 命中数, 字符串部分 部分) {
     switch (部分) {
         case 字符串部分::一: return 命中数 == 1;
@@ -97,6 +86,17 @@ bool 命中数合部分(int 命中数, 字符串部分 部分) {
 }
 
 }  // namespace
+
+int 部分序号(字符串部分 部分) {
+    switch (部分) {
+        case 字符串部分::一: return 0;
+        case 字符串部分::二: return 1;
+        case 字符串部分::三: return 2;
+        case 字符串部分::一二: return 3;
+        case 字符串部分::二三: return 4;
+    }
+    return -1;
+}
 
 const std::string& 全组合编辑框() {
     static const std::string 文本 = [] {
@@ -224,11 +224,9 @@ int 字符串命中数(int 字符串, int a, int b, int c) {
 
 const std::string& 字符串段(int 字符串, 字符串部分 部分) {
     static const std::array<std::array<std::string, 5>, 字符串个数> 表 = [] {
-        constexpr 字符串部分 部分们[] = {字符串部分::一, 字符串部分::二, 字符串部分::三, 字符串部分::一二,
-                                         字符串部分::二三};
         std::array<std::array<std::string, 5>, 字符串个数> t;
         for (int n = 1; n <= 字符串个数; ++n)
-            for (auto p : 部分们)
+            for (auto p : 字符串部分表)
                 t[n - 1][部分序号(p)] = 组六在前([n, p](const 组合& z) {
                     return 命中数合部分(字符串命中数(n, z.a, z.b, z.c), p);
                 });

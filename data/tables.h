@@ -49,6 +49,11 @@ int 字符串命中数(int 字符串, int a, int b, int c);
 
 // The parts of a string by hit count, as the boxes 字符串一1编辑框 .. 字符串八23编辑框.
 enum class 字符串部分 { 一 = 1, 二 = 2, 三 = 3, 一二 = 12, 二三 = 23 };
+// The five parts in the boxes' order, and a part's place in it (0 .. 4; -1
+// for any other value).
+inline constexpr 字符串部分 字符串部分表[] = {字符串部分::一, 字符串部分::二, 字符串部分::三,
+                                              字符串部分::一二, 字符串部分::二三};
+int 部分序号(字符串部分 部分);
 
 // 字符串段 of string 1 .. 8: the combinations whose 字符串命中数 is the part's
 // count (一二: 1 or 2, 二三: 2 or 3), as 组选形式 lines, 组六 ascending, then the

@@ -1,10 +1,13 @@
 #include "data/text_list.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <optional>
-#include <unordered_map>
+#include <vector>
 
 namespace lanshu {
 
@@ -52,7 +55,10 @@ double 到数值(std::string_view 文本) {
 
 long long 取整(double 数值) {
     if (!std::isfinite(数值)) return 0;
-    return static_cast<long long>(std::trunc(数值));
+    // Beyond the integer's range the conversion would be undefined: the
+    // nearest end stands in, so a huge count stays huge.
+    constexpr double 上限 = 9223372036854774784.0;  // the largest double below 2^63
+    return static_cast<long long>(std::trunc(std::clamp(数值, -上限, 上限)));
 }
 
 long long 到整数(std::string_view 文本) { return 取整(到数值(文本)); }
@@ -96,17 +102,85 @@ std::string_view 删首尾空(std::string_view 文本) {
     return 文本.substr(起, 止 - 起 + 1);
 }
 
+namespace {
+
+// A small open-addressing table from a key to an index or count: no
+// allocation per item, which a node-based map spends most of its time on for
+// lists of a few hundred lines. Sized for the most keys it will hold.
+template <class 键, class 散列>
+class 小散列表 {
+public:
+    explicit 小散列表(std::size_t 最多) {
+        std::size_t 容量 = 16;
+        while (容量 < 最多 * 2) 容量 <<= 1;
+        槽_.resize(容量);
+        掩码_ = 容量 - 1;
+    }
+    // The value of k and whether k is new (then its value is 0).
+    std::pair<std::size_t&, bool> 插入(const 键& k) {
+        槽& s = 找(k);
+        const bool 新 = !s.用;
+        if (新) {
+            s.用 = true;
+            s.键值 = k;
+            ++用数_;
+        }
+        return {s.值, 新};
+    }
+    const std::size_t* 查(const 键& k) const {
+        const 槽& s = const_cast<小散列表*>(this)->找(k);
+        return s.用 ? &s.值 : nullptr;
+    }
+    bool 空() const { return 用数_ == 0; }
+
+private:
+    struct 槽 {
+        键 键值{};
+        std::size_t 值 = 0;
+        bool 用 = false;
+    };
+    槽& 找(const 键& k) {
+        std::size_t i = 散列()(k) & 掩码_;
+        while (槽_[i].用 && !(槽_[i].键值 == k)) i = (i + 1) & 掩码_;
+        return 槽_[i];
+    }
+    std::vector<槽> 槽_;
+    std::size_t 掩码_ = 0;
+    std::size_t 用数_ = 0;
+};
+
+// FNV-1a: the items are a few bytes long, where it beats a general hash.
+struct 短文本散列 {
+    std::size_t operator()(std::string_view t) const {
+        std::uint64_t h = 14695981039346656037ull;
+        for (unsigned char c : t) h = (h ^ c) * 1099511628211ull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+};
+
+// At most how many items a split gives: one more than its separators.
+std::size_t 最多项数(std::string_view 文本, std::string_view 分隔符) {
+    std::size_t 数 = 1;
+    for (std::size_t i = 文本.find(分隔符); i != std::string_view::npos; i = 文本.find(分隔符, i + 分隔符.size()))
+        ++数;
+    return 数;
+}
+
+}  // namespace
+
 std::vector<项与次数> 按首次出现计数(std::string_view 行列表) {
     // A hash count in first-occurrence order: the same result as judging every
     // item by a pairwise scan where it first stands, in linear time.
-    std::unordered_map<std::string_view, std::size_t> 位置;
+    小散列表<std::string_view, 短文本散列> 位置(最多项数(行列表, 换行));
     std::vector<项与次数> 结果;
     逐项(行列表, 换行, [&](std::string_view 项) {
-        auto [位, 新] = 位置.try_emplace(项, 结果.size());
-        if (新)
+        auto [位, 新] = 位置.插入(项);
+        if (新) {
+            位 = 结果.size();
             结果.push_back({项, 1});
-        else
-            ++结果[位->second].次数;
+        } else {
+            ++结果[位].次数;
+        }
     });
     return 结果;
 }
@@ -141,11 +215,19 @@ struct 三数散列 {
     }
 };
 
-// The first three parts of an item split at single spaces, as integers.
+// The first three parts of an item split at single spaces, as integers;
+// none when it has fewer parts (a trailing space gives no last part).
 std::optional<三数> 三部分(std::string_view 项) {
-    const auto 部分 = 分割文本(项, " ");
-    if (部分.size() < 3) return std::nullopt;
-    return 三数{到整数(部分[0]), 到整数(部分[1]), 到整数(部分[2])};
+    std::array<long long, 3> 值{};
+    std::size_t 数 = 0, 起 = 0;
+    while (起 < 项.size() && 数 < 3) {
+        std::size_t 止 = 项.find(' ', 起);
+        if (止 == std::string_view::npos) 止 = 项.size();
+        值[数++] = 到整数(项.substr(起, 止 - 起));
+        起 = 止 + 1;
+    }
+    if (数 < 3) return std::nullopt;
+    return 三数{值[0], 值[1], 值[2]};
 }
 
 }  // namespace
@@ -153,18 +235,17 @@ std::optional<三数> 三部分(std::string_view 项) {
 std::string 差集(std::string_view X, std::string_view M) {
     // Every match appends x once more; counting M's items per value gives the
     // same appended list as comparing x with every item of M in turn.
-    std::unordered_map<三数, std::size_t, 三数散列> 排除;
-    for (auto m : 拆行(M))
-        if (auto t = 三部分(m)) ++排除[*t];
+    小散列表<三数, 三数散列> 排除(最多项数(M, 换行));
+    逐项(M, 换行, [&](std::string_view m) {
+        if (auto t = 三部分(m)) ++排除.插入(*t).first;
+    });
     std::string 工作(X);
-    if (!排除.empty()) {
-        for (auto x : 拆行(X)) {
-            auto t = 三部分(x);
-            if (!t) continue;
-            auto 位 = 排除.find(*t);
-            if (位 == 排除.end()) continue;
-            for (std::size_t k = 0; k < 位->second; ++k) 追加行(工作, x);
-        }
+    if (!排除.空()) {
+        逐项(X, 换行, [&](std::string_view x) {
+            const auto t = 三部分(x);
+            const std::size_t* 数 = t ? 排除.查(*t) : nullptr;
+            for (std::size_t k = 0; 数 && k < *数; ++k) 追加行(工作, x);
+        });
     }
     return 按出现次数取行(工作).一次;
 }

@@ -63,7 +63,8 @@ std::string 合并行(const 容器& 项目) {
 // does not fit. A text that holds no number reads as 0.
 double 到数值(std::string_view 文本);
 
-// Truncation toward zero (2.9 -> 2, -2.9 -> -2).
+// Truncation toward zero (2.9 -> 2, -2.9 -> -2); beyond the 64-bit range, the
+// nearest end of it.
 long long 取整(double 数值);
 
 // 到数值 then 取整.

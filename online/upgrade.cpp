@@ -1,5 +1,7 @@
 #include "online/upgrade.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <system_error>
 
 #include "data/text_list.h"
@@ -8,7 +10,11 @@ namespace lanshu {
 
 namespace fs = std::filesystem;
 
-float 发布版本(std::string_view 文本) { return static_cast<float>(到数值(文本)); }
+float 发布版本(std::string_view 文本) {
+    // A number beyond a float's range would make the conversion undefined.
+    const double 数 = 到数值(文本);
+    return static_cast<float>(std::clamp<double>(数, -FLT_MAX, FLT_MAX));
+}
 
 bool 有新版本(std::string_view 发布文本) { return 发布版本(发布文本) > 内置版本; }
 

@@ -55,7 +55,11 @@ const 提示消息& 曲线格式错误消息() {
     return 序列;
 }
 
-long long 显示期数(std::string_view 文本) { return 到整数(文本); }
+long long 显示期数(std::string_view 文本) {
+    // A count past 64 bits would wrap to a negative one when truncated; any
+    // number that large means more periods than a chart holds.
+    return 取整(std::clamp(到数值(文本), -1e15, 1e15));
+}
 
 std::vector<曲线点> 曲线点集(const 曲线序列& 序列, std::size_t 序号, long long N) {
     std::vector<曲线点> 点集;

@@ -1,6 +1,7 @@
 #include "stats/mode_page.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -54,7 +55,9 @@ ModePage::ModePage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
         return 框;
     };
     显示模式超级按钮 = 按钮("显示模式超级按钮", "显示模式", {16, 264, 80, 32});
-    超级按钮4 = 按钮("超级按钮4", "打开曲线图", {216, 264, 88, 32});
+    // Clear of the step-1 buttons and of the frame line 标签7 wherever the
+    // filter moves it (left 280 to 336).
+    超级按钮4 = 按钮("超级按钮4", "打开曲线图", {196, 264, 80, 32});
     auto* 继续 = 按钮("继续选择模式超级按钮", "继续选择模式", {112, 264, 88, 32});
     继续->hide();
     单元_.放(单元::显示模式超级按钮, 显示模式超级按钮);
@@ -67,6 +70,15 @@ ModePage::ModePage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
     单元_.放(单元::自定义大底选择框, 选择框("自定义大底选择框", "自定义大底", {320, 280, 80, 16}, false));
     单元_.放(单元::不以大底为准选择框,
              选择框("不以大底为准选择框", "不以大底为准", {320, 296, 104, 16}, false));
+    auto 线 = [this](const char* 名字, QFrame::Shape 形, QRect 位置) {
+        auto* f = new QFrame(this);
+        f->setObjectName(中(名字));
+        f->setFrameStyle(形 | QFrame::Sunken);
+        f->setGeometry(位置);
+        return f;
+    };
+    单元_.放(单元::标签6, 线("标签6", QFrame::HLine, {288, 258, 345, 4}));
+    单元_.放(单元::标签7, 线("标签7", QFrame::VLine, {288, 258, 4, 56}));
 
     曲线_ = std::make_unique<曲线面板>(
         this, 超级列表框1, 超级按钮4, 模式曲线设置(), [this](int i) { _单选框_被单击(i); },

@@ -40,6 +40,8 @@ public:
         以大底为准选择框,
         自定义大底选择框,
         不以大底为准选择框,
+        标签6,  // the frame lines round the options, which the filter moves
+        标签7,
     };
     单元集<单元>& 步骤一单元() { return 单元_; }
     const 单元集<单元>& 步骤一单元() const { return 单元_; }

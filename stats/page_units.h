@@ -26,6 +26,7 @@ public:
     bool 可见(单元 u) const { return !部件(u)->isHidden(); }
     void 设置左边(单元 u, int 左) { 部件(u)->move(左, 部件(u)->y()); }
     int 左边(单元 u) const { return 部件(u)->x(); }
+    void 设置宽度(单元 u, int 宽) { 部件(u)->resize(宽, 部件(u)->height()); }
 
     // Buttons, check boxes and radios; a frame line is none of them.
     bool 选中(单元 u) const { return 按钮(u) && 按钮(u)->isChecked(); }

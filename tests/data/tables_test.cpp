@@ -215,7 +215,10 @@ TEST(StringTable, BoxBytesAndDigits) {
     ASSERT_EQ(字符串.size(), 8u);
     for (int n = 1; n <= 8; ++n) {
         std::string 文本;
-        for (int d : 字符串数字(n)) 文本 += (文本.empty() ? "" : " ") + std::to_string(d);
+        for (int d : 字符串数字(n)) {
+            if (!文本.empty()) 文本 += ' ';
+            文本 += std::to_string(d);
+        }
         EXPECT_EQ(文本, 字符串[n - 1]) << n;
     }
 }

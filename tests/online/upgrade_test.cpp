@@ -30,6 +30,7 @@ TEST(版本判定, 只有发布的单精度数更大才升级) {
         {"abc", false},
         {"", false},  // no network
         {"-5", false},
+        {"999999999999999999999999999999999999999999999999999999999999", true},  // beyond a float's range
     };
     for (const auto& 例 : 表) EXPECT_EQ(有新版本(例.发布), 例.升级) << 例.发布;
     EXPECT_EQ(发布版本("abc"), 0.0f);

@@ -35,6 +35,7 @@ TEST(CurvePoints, NewestPeriodsFromOldestLeftToNewestRight) {
         {"30.5", 30, "170", 169 % 13},
         {"199", 199, "001", 0},
         {"500", 199, "001", 0},  // beyond the periods held: those held
+        {"99999999999999999999", 199, "001", 0},  // past 64 bits too
         {"0", 0, "", 0},
         {"-3", 0, "", 0},
         {"", 0, "", 0},

@@ -111,6 +111,10 @@ void StatsPagesTest::showModesBuildsTableFilesAndOpensStepOne() {
     QVERIFY(单元.可见(ModePage::单元::选择模式超级按钮));
     QCOMPARE(单元.左边(ModePage::单元::选择模式超级按钮), 96);
     QVERIFY(!单元.可见(ModePage::单元::继续选择模式超级按钮));
+    // The chart's toggle stands clear of the step-1 units in view.
+    const QRect 开关 = 夹.单元("超级按钮4")->geometry();
+    for (const char* 名 : {"选择模式超级按钮", "标签6", "标签7", "以大底为准选择框"})
+        QVERIFY2(!开关.intersects(夹.单元(名)->geometry()), 名);
     QVERIFY(!夹.可见("画板2"));
     QVERIFY(夹.单元<QPlainTextEdit>("显示编辑框")->toPlainText().isEmpty());
     QVERIFY(夹.平台.消息.empty());
