@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include "app/font_preload.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 
 int main(int argc, char** argv) {
+    lanshu::字体配置预读 字体配置;  // while the application connects to the display
     QApplication 应用(argc, argv);
+    字体配置.等待();
     lanshu::使用程序外观();
 
     lanshu::Qt平台服务 平台;

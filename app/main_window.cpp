@@ -288,11 +288,14 @@ void MainWindow::建立选择夹() {
 
     const char* 页名[11] = {"分析页",  "显示页",  "倍数计算器页", "page3",      "page4",   "page5",
                             "page6",   "page7",   "page8",        "隐藏容器页", "启动图片页"};
+    // The hidden bar lays out all its captions again at every insertion:
+    // the captions come after the pages.
     for (int i = 0; i < 11; ++i) {
         auto* 页 = new QWidget;
         页->setObjectName(中(页名[i]));
-        选择夹1->addTab(页, 中(页名[i]));
+        选择夹1->addTab(页, QString());
     }
+    for (int i = 0; i < 11; ++i) 选择夹1->setTabText(i, 中(页名[i]));
 
     QWidget* 显示页 = 选择夹1->widget(1);
     显示编辑框 = new QPlainTextEdit(显示页);

@@ -14,9 +14,26 @@ StartPicture::StartPicture(QWidget* parent) : QWidget(parent) {
 
 namespace {
 
-// Two fonts only (the title's and the header's) and few glyphs: every glyph
-// drawn is rasterised at start-up.
-QFont 字体(int 像素) { return 程序字体(像素, true); }
+// One face for every text of the picture, the header's (bold 16 px), drawn
+// larger through the painter's scale: a size of its own would cost a font
+// engine of its own at start-up.
+constexpr qreal 字号 = 16;
+QFont 字体() { return 程序字体(static_cast<int>(字号), true); }
+
+// 文字 centred in 框 at 像素 px. The face's bold is thickened for its own
+// size, so larger text gets a second pass a pixel to the right (the glyphs
+// are cached: the pass costs a copy).
+void 画字(QPainter& p, const QRectF& 框, qreal 像素, const QString& 文字) {
+    const qreal 倍 = 像素 / 字号;
+    const QSizeF 内(框.width() / 倍, 框.height() / 倍);
+    for (int 偏 = 0; 偏 < (倍 > 1.5 ? 2 : 1); ++偏) {
+        p.save();
+        p.translate(框.center() + QPointF(偏, 0));
+        p.scale(倍, 倍);
+        p.drawText(QRectF(QPointF(-内.width() / 2, -内.height() / 2), 内), Qt::AlignCenter, 文字);
+        p.restore();
+    }
+}
 
 // A lottery ball with its digit, lit from the upper left.
 void 画球(QPainter& p, QPointF 中心, qreal 半径, const QColor& 颜色, int 数字) {
@@ -28,8 +45,8 @@ void 画球(QPainter& p, QPointF 中心, qreal 半径, const QColor& 颜色, int
     p.setBrush(光);
     p.drawEllipse(中心, 半径, 半径);
     p.setPen(Qt::white);
-    p.drawText(QRectF(中心.x() - 半径, 中心.y() - 半径, 2 * 半径, 2 * 半径), Qt::AlignCenter,
-               QString::number(数字));
+    画字(p, QRectF(中心.x() - 半径, 中心.y() - 半径, 2 * 半径, 2 * 半径), 42,
+         QString::number(数字));
 }
 
 }  // namespace
@@ -58,20 +75,18 @@ void StartPicture::paintEvent(QPaintEvent*) {
     p.fillRect(QRectF(r.width() * 0.2, r.height() * 0.16 + 66, r.width() * 0.6, 2), 线);
 
     p.setRenderHint(QPainter::Antialiasing);
-    const QFont 大字 = 字体(42);
-    p.setFont(大字);
+    p.setFont(字体());
     const QRectF 标题框(0, r.height() * 0.16, r.width(), 60);
-    p.setPen(QColor(0, 0, 0, 110));
-    p.drawText(标题框.translated(2, 3), Qt::AlignCenter, QStringLiteral("福彩3D岚枢星仪"));
+    p.setPen(QColor(0, 0, 0, 70));  // drawn twice: about the alpha of one pass of 110
+    画字(p, 标题框.translated(2, 3), 42, QStringLiteral("福彩3D岚枢星仪"));
     p.setPen(QColor(250, 214, 120));
-    p.drawText(标题框, Qt::AlignCenter, QStringLiteral("福彩3D岚枢星仪"));
+    画字(p, 标题框, 42, QStringLiteral("福彩3D岚枢星仪"));
 
     const QColor 球色[] = {QColor(200, 30, 40), QColor(30, 90, 200), QColor(220, 140, 20)};
     const int 数字[] = {3, 8, 5};
     for (int i = 0; i < 3; ++i)
         画球(p, QPointF(r.center().x() + (i - 1) * 80, r.height() * 0.64), 30, 球色[i], 数字[i]);
 
-    p.setFont(字体(16));
     p.setPen(QColor(255, 255, 255, 150));
     p.drawText(r.adjusted(0, 0, -12, -10), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("V3.3"));
 }

@@ -32,7 +32,16 @@ void 使用窗口样式() {
 QFont 程序字体(int 像素, bool 粗体) {
     QFont 字体(QStringLiteral("Noto Sans CJK SC"));
     字体.setPixelSize(像素);
-    字体.setBold(粗体);
+    if (粗体) {
+        // Bold drawn from the regular face, whose outlines Qt thickens: the
+        // face's own bold file costs milliseconds to open at start-up.
+        字体.setStyleName(QStringLiteral("Regular"));
+        字体.setWeight(QFont::Bold);
+    }
+    // Chinese and Latin text needs no OpenType shaping: Qt then maps it
+    // straight to glyphs, without building HarfBuzz's tables for every size
+    // of this large face (scripts that need shaping are still shaped).
+    字体.setStyleStrategy(QFont::PreferNoShaping);
     return 字体;
 }
 

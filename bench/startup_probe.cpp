@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/font_preload.h"
 #include "app/main_window.h"
 #include "app/qt_platform.h"
 #include "bench/quit_on_expose.h"
@@ -93,7 +94,9 @@ int main(int argc, char** argv) {
     const std::filesystem::path 目录 = argv[1];
 
     // As app/main.cpp does.
+    lanshu::字体配置预读 字体配置;
     QApplication 应用(argc, argv);
+    字体配置.等待();
     lanshu::使用程序外观();
 
     lanshu::Qt平台服务 平台;
