@@ -44,9 +44,13 @@ const 库curl* 加载curl() {
     return 库;
 }
 
+// A short count tells libcurl to abort the transfer.
 std::size_t 收下(char* 数据, std::size_t 单位, std::size_t 个数, void* 目标) {
-    static_cast<std::string*>(目标)->append(数据, 单位 * 个数);
-    return 单位 * 个数;
+    auto& 正文 = *static_cast<std::string*>(目标);
+    const std::size_t 字节 = 单位 * 个数;
+    if (字节 > 最大正文字节 - 正文.size()) return 0;
+    正文.append(数据, 字节);
+    return 字节;
 }
 
 // Bytes outside printable ASCII (GBK characters, spaces, controls) as %XX.

@@ -4,6 +4,7 @@
 // setting (a bare host name, optionally with a port), and an address is the
 // plain-HTTP scheme, a host and a fixed path.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,14 +24,18 @@ struct 网络设置 {
     static constexpr long 默认超时秒 = 30;
 };
 
+// The largest body taken: the pages and text files read are a few kilobytes,
+// and a server that streams without end must not fill the memory.
+inline constexpr std::size_t 最大正文字节 = 16u << 20;
+
 // "http://" + host + path (GBK); the empty text for an empty host.
 std::string 网址(std::string_view 主机, std::string_view 路径);
 
 // One HTTP GET of the address; the body's bytes unchanged (zero bytes kept).
 // The empty text on any failure: an empty address, no connection, a time-out,
-// an HTTP status other than 2xx. Bytes of the path or query outside printable
-// ASCII are sent percent-encoded, so a GBK path reaches the server as its GBK
-// bytes. Blocks the caller until the body, the failure or a time-out.
+// a body longer than 最大正文字节, an HTTP status other than 2xx. Bytes of the
+// path or query outside printable ASCII are sent percent-encoded, so a GBK
+// path reaches the server as its GBK bytes. Blocks the caller until the body, the failure or a time-out.
 std::string 取网页文本(std::string_view 地址, const 网络设置& 设置);
 
 // 取网页文本, telling a time-out apart: a feature that reads several pages of

@@ -25,6 +25,8 @@ protected:
             }
             if (请求.path == "/bytes") {
                 回应.set_content("a\0b\xff\xfe\r\n"s + 转GBK("开奖"), "application/octet-stream");
+            } else if (请求.path == "/endless") {
+                回应.set_content(std::string(最大正文字节 + 1, 'x'), "text/plain");
             } else if (请求.path == "/missing") {
                 回应.status = 404;
                 回应.set_content("not here", "text/plain");
@@ -71,6 +73,8 @@ TEST_F(Fetch, ErrorStatusAndFailuresGiveTheEmptyText) {
     EXPECT_EQ(取网页文本(旧主机, "/bytes", 设置), "");
     // Only plain HTTP is fetched, however the address reads.
     EXPECT_EQ(取网页文本("file:///etc/hostname", 设置), "");
+    // A body past the limit is no page, not a memory filled to the brim.
+    EXPECT_EQ(取网页文本(主机, "/endless", 设置), "");
 }
 
 TEST_F(Fetch, NonAsciiPathAndQueryGoAsPercentEncodedGbk) {
