@@ -35,7 +35,8 @@ std::string 网址(std::string_view 主机, std::string_view 路径);
 // The empty text on any failure: an empty address, no connection, a time-out,
 // a body longer than 最大正文字节, an HTTP status other than 2xx. Bytes of the
 // path or query outside printable ASCII are sent percent-encoded, so a GBK
-// path reaches the server as its GBK bytes. Blocks the caller until the body, the failure or a time-out.
+// path reaches the server as its GBK bytes. Blocks the caller until the body,
+// the failure or a time-out.
 std::string 取网页文本(std::string_view 地址, const 网络设置& 设置);
 
 // 取网页文本, telling a time-out apart: a feature that reads several pages of
