@@ -435,7 +435,6 @@ int MainWindow::选中字符串() const {
 }
 
 void MainWindow::选择主页(主页 页) { 选择夹1->setCurrentIndex(static_cast<int>(页)); }
-主页 MainWindow::当前主页() const { return static_cast<主页>(选择夹1->currentIndex()); }
 void MainWindow::选择分析页(分析页 页) { 分析夹()->setCurrentIndex(static_cast<int>(页)); }
 分析页 MainWindow::当前分析页() const {
     return 高级选择夹1 ? static_cast<分析页>(高级选择夹1->currentIndex()) : 分析页::模式分析;
@@ -443,7 +442,6 @@ void MainWindow::选择分析页(分析页 页) { 分析夹()->setCurrentIndex(s
 void MainWindow::显示分析夹(bool 显示) {
     if (显示 || 高级选择夹1) 分析夹()->setVisible(显示);
 }
-bool MainWindow::分析夹可见() const { return 高级选择夹1 && !高级选择夹1->isHidden(); }
 void MainWindow::隐藏启动图片() { 画板2->setVisible(false); }
 void MainWindow::显示下载标签(bool 显示) { 下载历史数据标签->setVisible(显示); }
 void MainWindow::显示标签2() { 标签2->show(); }
@@ -455,8 +453,7 @@ void MainWindow::清空输出(bool 显示) {
 
 void MainWindow::准备输出() {
     if (高级选择夹1) 高级选择夹1->hide();
-    显示编辑框->hide();
-    显示编辑框->clear();
+    清空输出(false);
     选择夹1->setCurrentIndex(1);
     画板2->hide();
 }

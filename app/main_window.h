@@ -90,11 +90,9 @@ public:
     int 选中模式() const override;
     int 选中字符串() const override;
     void 选择主页(主页 页) override;
-    主页 当前主页() const override;
     void 选择分析页(分析页 页) override;
     分析页 当前分析页() const override;
     void 显示分析夹(bool 显示) override;
-    bool 分析夹可见() const override;
     void 隐藏启动图片() override;
     void 显示标签2() override;
     void 准备输出() override;

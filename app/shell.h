@@ -70,11 +70,9 @@ public:
 
     // ---- page switching ----------------------------------------------------
     virtual void 选择主页(主页 页) = 0;          // 选择夹1's current page
-    virtual 主页 当前主页() const = 0;
     virtual void 选择分析页(分析页 页) = 0;      // 高级选择夹1's current page
     virtual 分析页 当前分析页() const = 0;
     virtual void 显示分析夹(bool 显示) = 0;      // 高级选择夹1 visible
-    virtual bool 分析夹可见() const = 0;
     virtual void 隐藏启动图片() = 0;             // 画板2, never shown again
     // The rule 标签2 on 画板1 between the mode selectors and the string boxes,
     // one of the step-2 controls; visible from the start.

@@ -59,17 +59,6 @@ std::string 系统错误(const char* 做什么, const fs::path& 路径) {
     return {};
 }
 
-std::string 读文件(const fs::path& 路径) {
-    std::ifstream 流(路径, std::ios::binary);
-    if (!流) return {};
-    std::string 内容;
-    std::error_code ec;
-    const auto 大小 = fs::file_size(路径, ec);
-    if (!ec) 内容.reserve(static_cast<std::size_t>(大小));
-    内容.assign(std::istreambuf_iterator<char>(流), std::istreambuf_iterator<char>());
-    return 内容;
-}
-
 std::optional<std::string> 读取文件(const fs::path& 路径) {
     // Non-blocking open: a pipe must not wait for a writer.
     const int fd = ::open(路径.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -95,6 +84,8 @@ std::optional<std::string> 读取文件(const fs::path& 路径) {
     ::close(fd);
     return 内容;
 }
+
+std::string 读文件(const fs::path& 路径) { return 读取文件(路径).value_or(std::string()); }
 
 数据目录::数据目录(fs::path 运行目录)
     : 运行目录_(std::move(运行目录)), 数据文件夹_(运行目录_ / "岚枢星仪") {}
