@@ -20,8 +20,6 @@ class FilterFeature {
 public:
     explicit FilterFeature(Shell& 壳);
 
-    const 过滤状态& 状态() const { return 状态_; }
-
     // step 1 (page 0)
     void _选择模式超级按钮_被单击();
     void _继续选择模式超级按钮_被单击();

@@ -57,14 +57,11 @@ std::size_t 写组(std::string& 清单, const std::vector<std::string_view>& 项
 }  // namespace
 
 std::size_t 前三部分(std::string_view 项, std::array<std::string_view, 3>& 部分) {
-    std::size_t 数 = 0, 起 = 0;
-    while (起 < 项.size()) {
-        std::size_t 止 = 项.find(' ', 起);
-        if (止 == std::string_view::npos) 止 = 项.size();
-        if (数 < 部分.size()) 部分[数] = 项.substr(起, 止 - 起);
+    std::size_t 数 = 0;
+    逐项(项, " ", [&](std::string_view 段) {
+        if (数 < 部分.size()) 部分[数] = 段;
         ++数;
-        起 = 止 + 1;
-    }
+    });
     return 数;
 }
 

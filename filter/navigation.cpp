@@ -1,5 +1,7 @@
 #include "filter/navigation.h"
 
+#include <span>
+
 #include "data/gbk.h"
 
 namespace lanshu {
@@ -21,8 +23,13 @@ void 移动(过滤结果& r, 过滤单元 单元, int 左, std::optional<int> �
     r.单元.push_back({单元, {}, 左, 宽});
 }
 
-void 显示第二步(过滤结果& r) {
-    for (auto u : 第二步单元) 显示(r, u, true);
+// The controls of step 1's first pass on page 0: the further pass has no base.
+constexpr 过滤单元 第一遍单元[] = {
+    选择模式超级按钮, 显示模式超级按钮, 自定义大底选择框, 以大底为准选择框, 不以大底为准选择框,
+};
+
+void 显示(过滤结果& r, std::span<const 过滤单元> 单元, bool 可见) {
+    for (auto u : 单元) 显示(r, u, 可见);
 }
 
 过滤结果 不变(const 过滤状态& 状态) {
@@ -47,7 +54,7 @@ void 回到第一步(过滤结果& r, const std::string& 文本) {
     const bool F1 = 状态.第一步已做, F2 = 状态.第二步已做;
     if (F1 && !F2) {
         r.页 = 过滤页::字符串分析;
-        显示第二步(r);
+        显示(r, 第二步单元, true);
         显示(r, 显示字符串超级按钮, true);
         移动(r, 显示字符串超级按钮, 24);
         r.状态.返回 = 返回标题::返回字符串继续过滤;
@@ -74,9 +81,7 @@ void 回到第一步(过滤结果& r, const std::string& 文本) {
         }
         r.页 = 过滤页::模式分析;
         // The further pass works on the candidates: no base, no first pass.
-        for (auto u : {选择模式超级按钮, 显示模式超级按钮, 自定义大底选择框, 以大底为准选择框,
-                       不以大底为准选择框})
-            显示(r, u, false);
+        显示(r, 第一遍单元, false);
         显示(r, 继续选择模式超级按钮, true);
         移动(r, 继续选择模式超级按钮, 88);
         移动(r, 标签7, 336);
@@ -86,7 +91,7 @@ void 回到第一步(过滤结果& r, const std::string& 文本) {
     switch (状态.返回) {
         case 返回标题::返回字符串继续过滤:
             r.页 = 过滤页::字符串分析;
-            显示第二步(r);
+            显示(r, 第二步单元, true);
             break;
         case 返回标题::返回自定义串继续过滤: r.页 = 过滤页::自定义字符串; break;
         case 返回标题::返回继续模式过滤: break;
@@ -97,9 +102,7 @@ void 回到第一步(过滤结果& r, const std::string& 文本) {
 过滤结果 重新开始(const 过滤状态&) {
     过滤结果 r;  // the design state: nothing filtered
     r.页 = 过滤页::模式分析;
-    for (auto u : {选择模式超级按钮, 显示模式超级按钮, 自定义大底选择框, 以大底为准选择框,
-                   不以大底为准选择框})
-        显示(r, u, true);
+    显示(r, 第一遍单元, true);
     显示(r, 继续选择模式超级按钮, false);
     移动(r, 标签6, 280, 256);
     移动(r, 标签7, 280);

@@ -3,13 +3,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/shell.h"
 #include "app/ui_text.h"
 #include "filter/filter_state.h"
 
 namespace lanshu {
 
-ResultPage::ResultPage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
+ResultPage::ResultPage(Shell&, QWidget* parent) : QWidget(parent) {
     结果编辑框 = new QPlainTextEdit(this);
     结果编辑框->setObjectName(QString::fromUtf8("结果编辑框"));
     结果编辑框->setAccessibleName(QString::fromUtf8("结果编辑框"));

@@ -18,6 +18,7 @@ struct 过滤状态;
 class ResultPage : public QWidget {
     Q_OBJECT
 public:
+    // Made like the shell's other pages; this one needs nothing of the shell.
     explicit ResultPage(Shell& 壳, QWidget* parent = nullptr);
 
     // Shows the listing and the two captions of the state.
@@ -31,7 +32,6 @@ public:
     void 设置操作(操作 处理);
 
 private:
-    Shell& 壳_;
     操作 操作_;
     QPlainTextEdit* 结果编辑框 = nullptr;
     QPushButton* 下一步超级按钮 = nullptr;

@@ -21,13 +21,7 @@ using namespace lanshu::test;
 
 namespace {
 
-struct 已启动 : 窗口夹具 {
-    已启动() {
-        放入("3D.dat", 二百期历史());
-        if (!窗口->_启动窗口_创建完毕()) qFatal("start-up failed");
-        窗口->show();
-        if (!QTest::qWaitForWindowExposed(窗口.get())) qFatal("window not exposed");
-    }
+struct 已启动 : 已启动窗口 {
     int 分析页() const { return 单元<QTabWidget>("高级选择夹1")->currentIndex(); }
     QString 标题(const char* 名) const { return 单元<QPushButton>(名)->text(); }
     QString 最后消息标题() const { return 平台.消息.empty() ? QString() : 平台.消息.back().标题; }
