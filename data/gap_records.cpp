@@ -20,8 +20,6 @@ std::string 排序形式(std::string_view 数字串) {
     return 结果;
 }
 
-int 数位(char c) { return static_cast<int>(到整数(std::string_view(&c, 1))); }
-
 }  // namespace
 
 std::string 生成间距分析记录(std::string_view 工作列表) {
@@ -35,7 +33,7 @@ std::string 生成间距分析记录(std::string_view 工作列表) {
 
         const std::string 期号 = 配对.substr(0, 7);
         const std::string 组选 = 配对.substr(配对.size() - 3);
-        const int a = 数位(组选[0]), b = 数位(组选[1]), c = 数位(组选[2]);
+        const int a = 数位(组选, 0), b = 数位(组选, 1), c = 数位(组选, 2);
         const int g1 = std::abs(a - b), g2 = std::abs(b - c);
         const std::string 间距串 = 到文本(g1) + 到文本(g2);
         const int 最小 = std::min(g1, g2), 最大 = std::max(g1, g2);

@@ -70,6 +70,12 @@ long long 取整(double 数值);
 // 到数值 then 取整.
 long long 到整数(std::string_view 文本);
 
+// The byte at i read as a number, as 到数值 reads one byte: a digit its value,
+// anything else (or no byte) 0.
+inline int 数位(std::string_view 文本, std::size_t i) {
+    return i < 文本.size() && 文本[i] >= '0' && 文本[i] <= '9' ? 文本[i] - '0' : 0;
+}
+
 // Plain decimal: an integral value without a decimal point (4, 2006059), any
 // other value with its fraction and no trailing zeros (2.5, 166.67).
 std::string 到文本(double 数值);

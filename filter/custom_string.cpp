@@ -13,11 +13,6 @@ LANSHU_GBK(统计表头, " 期号      奖号    结果\r\n*********************
 LANSHU_GBK(空字符串文本, "输入框内没有字符串，请填写你要察看的字符串。")
 LANSHU_GBK(错误标题, "错误")
 
-// A byte read as a number: a digit its value, anything else 0.
-int 数位(std::string_view 文本, std::size_t i) {
-    return i < 文本.size() && 文本[i] >= '0' && 文本[i] <= '9' ? 文本[i] - '0' : 0;
-}
-
 // Reports the percentage each time another tenth of the work is done.
 class 进度报告 {
 public:

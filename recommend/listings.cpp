@@ -59,13 +59,6 @@ void 写号码(std::string& 文本, const std::vector<std::string_view>& 号码)
 
 std::string 金额(std::size_t 注数) { return 到文本(static_cast<double>(注数) * 单注金额); }
 
-// The byte at i read as a number: a digit its value, anything else (or no
-// byte) 0, as 到数值 reads one byte. Digits are whole numbers, so comparing
-// them exactly is comparing them within the tolerance.
-int 数位(std::string_view 文本, std::size_t i) {
-    return i < 文本.size() && 文本[i] >= '0' && 文本[i] <= '9' ? 文本[i] - '0' : 0;
-}
-
 // A line of the records as a draw's record: seven fields, field 2 three digits.
 std::optional<间距分析记录> 读记录(std::string_view 行) {
     auto r = 解析间距分析记录(行);
