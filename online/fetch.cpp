@@ -71,8 +71,6 @@ std::string 编码地址(std::string_view 地址) {
     return 结果;
 }
 
-long 或默认(long 秒, long 默认) { return 秒 > 0 ? 秒 : 默认; }
-
 }  // namespace
 
 std::string 网址(std::string_view 主机, std::string_view 路径) {
@@ -100,8 +98,8 @@ std::string 取网页文本(std::string_view 地址, const 网络设置& 设置)
     // fetched however a host setting reads.
     curl->设选项(句柄, CURLOPT_PROTOCOLS_STR, "http");
     curl->设选项(句柄, CURLOPT_NOSIGNAL, 1L);
-    curl->设选项(句柄, CURLOPT_CONNECTTIMEOUT, 或默认(设置.连接超时秒, 网络设置::默认连接超时秒));
-    curl->设选项(句柄, CURLOPT_TIMEOUT, 或默认(设置.超时秒, 网络设置::默认超时秒));
+    curl->设选项(句柄, CURLOPT_CONNECTTIMEOUT, 设置.连接超时秒);
+    curl->设选项(句柄, CURLOPT_TIMEOUT, 设置.超时秒);
     curl->设选项(句柄, CURLOPT_WRITEFUNCTION, &收下);
     curl->设选项(句柄, CURLOPT_WRITEDATA, &正文);
     const CURLcode 结果 = curl->执行(句柄);

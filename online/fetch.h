@@ -10,7 +10,8 @@
 
 namespace lanshu {
 
-// The hosts and the time-outs, as the settings file gives them.
+// The hosts and the time-outs, as the settings file gives them; the time-outs
+// are positive (读取网络设置 puts a default in place of any other value).
 struct 网络设置 {
     std::string 一号服务器主机;  // draw-history source 1
     std::string 二号服务器主机;  // draw-history source 2

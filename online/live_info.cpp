@@ -30,9 +30,9 @@ std::string 去横线(std::string 期号) {
 }
 
 // The value before the end marker, after cutting past the start marker.
-std::string 取值(std::string& W, std::string_view 起, std::string_view 止) {
-    W = 取标记后文本(W, 起);
-    return 取标记前文本(W, 止);
+std::string 取值(页面游标& W, std::string_view 起, std::string_view 止) {
+    W.切到标记后(起);
+    return std::string(W.标记前(止));
 }
 
 std::string 摆球顺序(const std::string 格[3]) {
@@ -42,19 +42,19 @@ std::string 摆球顺序(const std::string 格[3]) {
 }  // namespace
 
 std::string 试机号块(std::string_view 首页) {
-    std::string W(首页);
-    for (int i = 0; i < 4; ++i) W = 取标记后文本(W, 首页标题());
+    页面游标 W(首页);
+    for (int i = 0; i < 4; ++i) W.切到标记后(首页标题());
     const std::string 期号 = 去横线(取值(W, "style9\">", "</span>"));
-    W = 取标记后文本(W, 试机号标记());
+    W.切到标记后(试机号标记());
     const std::string 甲 = 取值(W, "style11\">", "</span>");
     const std::string 乙 = 取值(W, "style11\">", "</span>");
     return "\r\n \r\n" + 期号 + 试机号冒号() + 甲 + "   " + 乙 + "\r\n" + 分隔线;
 }
 
 std::string 摆球顺序块(std::string_view 摆球页) {
-    std::string V(摆球页);
-    V = 取标记后文本(V, 开奖摆球顺序());
-    V = 取标记后文本(V, 开奖摆球顺序());
+    页面游标 V(摆球页);
+    V.切到标记后(开奖摆球顺序());
+    V.切到标记后(开奖摆球顺序());
     const std::string 期号 = 去横线(取值(V, "center\">", "</td>"));
     std::string 试机[3], 开奖[3];
     for (auto& 格 : 试机) 格 = 取值(V, "center\">", "</td>");
@@ -64,7 +64,8 @@ std::string 摆球顺序块(std::string_view 摆球页) {
 }
 
 std::string 开奖视频地址(std::string_view 视频页) {
-    std::string W = 取标记后文本(视频页, 视频标题());
+    页面游标 W(视频页);
+    W.切到标记后(视频标题());
     return 取值(W, "a href='", "'>");
 }
 

@@ -8,8 +8,7 @@ namespace {
 
 unsigned char 小写(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; }
 
-}  // namespace
-
+// Offset (0-based) of the first match ignoring ASCII case, npos when absent.
 std::size_t 查找标记(std::string_view 文本, std::string_view 标记) {
     constexpr auto 无 = std::string_view::npos;
     const std::size_t m = 标记.size();
@@ -48,6 +47,8 @@ std::string_view 标记前(std::string_view 文本, std::string_view 标记) {
     const std::size_t p = 查找标记(文本, 标记);
     return p == std::string_view::npos ? std::string_view() : 文本.substr(0, p);
 }
+
+}  // namespace
 
 std::size_t 页面游标::下一处(std::string_view 标记, bool 区分大小写) {
     constexpr auto 无 = std::string_view::npos;

@@ -18,13 +18,6 @@ std::string 取标记后文本(std::string_view 文本, std::string_view 标记)
 // text when the marker is absent.
 std::string 取标记前文本(std::string_view 文本, std::string_view 标记);
 
-// The same cuts as views into the text, for loops that cut one page many times.
-std::string_view 标记后(std::string_view 文本, std::string_view 标记);
-std::string_view 标记前(std::string_view 文本, std::string_view 标记);
-
-// Offset (0-based) of the first match ignoring ASCII case, npos when absent.
-std::size_t 查找标记(std::string_view 文本, std::string_view 标记);
-
 // A working text that is only ever cut from the front, as the row loops cut a
 // page (W := 取标记后文本(W, M)). Every cut leaves a suffix of the page, so a
 // marker's next match stays valid until a cut passes it: each marker is
