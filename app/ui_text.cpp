@@ -1,6 +1,7 @@
 #include "app/ui_text.h"
 
 #include "data/gbk.h"
+#include "data/text_list.h"
 
 namespace lanshu {
 
@@ -20,14 +21,6 @@ std::string 框内文本(const QString& 文本) {
     return 转GBK(行.toStdString());
 }
 
-QString 网址文本(std::string_view gbk地址) {
-    static const QByteArray 保留 = [] {
-        QByteArray 字节;
-        for (char c = 0x21; c < 0x7F; ++c) 字节 += c;
-        return 字节;
-    }();
-    const QByteArray 地址(gbk地址.data(), static_cast<qsizetype>(gbk地址.size()));
-    return QString::fromLatin1(地址.toPercentEncoding(保留));
-}
+QString 网址文本(std::string_view gbk地址) { return QString::fromLatin1(编码地址(gbk地址)); }
 
 }  // namespace lanshu

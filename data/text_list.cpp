@@ -250,4 +250,21 @@ std::string 差集(std::string_view X, std::string_view M) {
     return 按出现次数取行(工作).一次;
 }
 
+std::string 编码地址(std::string_view 地址) {
+    static constexpr char 十六[] = "0123456789ABCDEF";
+    std::string 结果;
+    结果.reserve(地址.size());
+    for (const char c : 地址) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b > 0x20 && b < 0x7F) {
+            结果 += c;
+        } else {
+            结果 += '%';
+            结果 += 十六[b >> 4];
+            结果 += 十六[b & 0xF];
+        }
+    }
+    return 结果;
+}
+
 }  // namespace lanshu

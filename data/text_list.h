@@ -130,4 +130,9 @@ std::string 交集(std::string_view X, std::string_view Y);
 // item of M, in the order of X. An item without three parts matches nothing.
 std::string 差集(std::string_view X, std::string_view M);
 
+// An address with every byte outside printable ASCII (GBK characters,
+// spaces, controls) as %XX, so a Chinese path reaches a server as its GBK
+// bytes, whoever sends it.
+std::string 编码地址(std::string_view 地址);
+
 }  // namespace lanshu

@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include "data/text_list.h"
+
 namespace lanshu {
 namespace {
 
@@ -51,24 +53,6 @@ std::size_t 收下(char* 数据, std::size_t 单位, std::size_t 个数, void* �
     if (字节 > 最大正文字节 - 正文.size()) return 0;
     正文.append(数据, 字节);
     return 字节;
-}
-
-// Bytes outside printable ASCII (GBK characters, spaces, controls) as %XX.
-std::string 编码地址(std::string_view 地址) {
-    static constexpr char 十六[] = "0123456789ABCDEF";
-    std::string 结果;
-    结果.reserve(地址.size());
-    for (const char c : 地址) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b > 0x20 && b < 0x7F) {
-            结果 += c;
-        } else {
-            结果 += '%';
-            结果 += 十六[b >> 4];
-            结果 += 十六[b & 0xF];
-        }
-    }
-    return 结果;
 }
 
 }  // namespace
