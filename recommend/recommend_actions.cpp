@@ -14,26 +14,25 @@ namespace lanshu {
 
 RecommendActions::RecommendActions(Shell& 壳) : 壳_(壳) {}
 
+std::optional<间距分析记录> RecommendActions::最新记录() {
+    auto 记录 = 读取间距分析记录(壳_.目录(), 期数编辑框());
+    if (!记录) 壳_.平台().显示(缺少记录消息());
+    return 记录;
+}
+
 void RecommendActions::_推荐大底_被选择() {
-    const auto 记录 = 读取间距分析记录(壳_.目录(), 期数编辑框());
-    if (!记录) {
-        壳_.平台().显示(缺少记录消息());
-        return;
-    }
+    const auto 记录 = 最新记录();
+    if (!记录) return;
     壳_.准备输出();
     壳_.完成输出(推荐大底清单(记录->下期期号, 计算推荐大底(*记录)));
 }
 
 void RecommendActions::_透明标签2_鼠标左键被按下() {
-    const auto 记录 = 读取间距分析记录(壳_.目录(), 期数编辑框());
-    if (!记录) {
-        壳_.平台().显示(缺少记录消息());
-        return;
-    }
+    const auto 记录 = 最新记录();
+    if (!记录) return;
     壳_.准备输出();
     // The mode is read at every use: the first checked selector counts.
-    const int 模式 = 壳_.选中模式();
-    const std::string_view 模式列表 = 模式 > 0 ? 模式号码表(模式) : std::string_view{};
+    const std::string& 模式列表 = 模式号码表(壳_.选中模式());
     壳_.完成输出(深度推荐投注清单(记录->下期期号, 计算推荐大底(*记录), 模式列表));
 }
 

@@ -3,6 +3,10 @@
 // item 2) and the back-test (menu 验证): each puts its listing on the
 // output page.
 
+#include <optional>
+
+#include "data/gap_records.h"
+
 namespace lanshu {
 
 class Shell;
@@ -16,6 +20,9 @@ public:
     void _验证_被选择();
 
 private:
+    // The newest record; without one the user is told to update the data.
+    std::optional<间距分析记录> 最新记录();
+
     Shell& 壳_;
 };
 
