@@ -3,6 +3,7 @@
 // platform, and the few helpers the window tests share.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -70,6 +71,11 @@ struct 窗口夹具 {
         T* w = 窗口->findChild<T*>(QString::fromUtf8(名字));
         if (!w) qFatal("no unit %s", 名字);
         return w;
+    }
+    // The name assistive technology reads for the unit.
+    QString 无障碍名(const char* 名字) const {
+        QAccessibleInterface* 接口 = QAccessible::queryAccessibleInterface(单元(名字));
+        return 接口 ? 接口->text(QAccessible::Name) : QString();
     }
     // Visibility as the handlers set it, whichever page is in front.
     bool 可见(const char* 名字) const {

@@ -316,10 +316,7 @@ void WindowTest::textCrossingKeepsBytes() {
 
 void WindowTest::unitsCarryAccessibleNames() {
     已启动 夹;
-    auto 名 = [&](const char* 单元名) {
-        QAccessibleInterface* 接口 = QAccessible::queryAccessibleInterface(夹.单元(单元名));
-        return 接口 ? 接口->text(QAccessible::Name) : QString();
-    };
+    auto 名 = [&](const char* 单元名) { return 夹.无障碍名(单元名); };
     const char* 词[9] = {"推荐大底", "深度推荐投注", "进入分析", "更新数据", "试机号",
                          "开奖收看", "查看公告",     "视频教程", "软件更新"};
     for (int n = 1; n <= 9; ++n)

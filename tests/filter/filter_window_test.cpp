@@ -169,11 +169,7 @@ void FilterWindowTest::unitsCarryAccessibleNames() {
         {"结果编辑框", "结果编辑框"},       {"编辑框8", "编辑框8"},
         {"自定义字符串编辑框", "填入字符串："}, {"编辑框10", "随机字符串为：      位"},
         {"下一步超级按钮", "下一步"},       {"自定义12单选框", "自定义1-2"}};
-    for (auto [名, 期望] : 单元) {
-        QAccessibleInterface* 接口 = QAccessible::queryAccessibleInterface(夹.单元(名));
-        QVERIFY(接口);
-        QCOMPARE(接口->text(QAccessible::Name), 中(期望));
-    }
+    for (auto [名, 期望] : 单元) QCOMPARE(夹.无障碍名(名), 中(期望));
 }
 
 QTEST_MAIN(FilterWindowTest)

@@ -46,10 +46,6 @@ struct 已启动 : 已启动窗口 {
         QTest::keyClicks(框, 中(文字));
     }
     const std::string& 自定义大底() const { return 窗口->页面().自定义大底页->自定义大底(); }
-    QString 无障碍名(const char* 名字) const {
-        QAccessibleInterface* 接口 = QAccessible::queryAccessibleInterface(单元(名字));
-        return 接口 ? 接口->text(QAccessible::Name) : QString();
-    }
 };
 
 }  // namespace
