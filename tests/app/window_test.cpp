@@ -2,7 +2,6 @@
 // the toolbar, menu and buttons, the selectors, the header, and the output
 // and progress conventions the features rely on.
 
-#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>

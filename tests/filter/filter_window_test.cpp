@@ -2,7 +2,6 @@
 // recommended base, a further pass, step 2, the custom string, step 3, the
 // save into the program's directory, and the reset.
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -1,7 +1,6 @@
 // The custom-base page, the base maker and the calculator on the real window,
 // driven by a user's clicks and typing.
 
-#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
