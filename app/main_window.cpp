@@ -56,8 +56,6 @@ const QColor 深红(150, 18, 28);
 const QColor 朱红(205, 40, 40);
 const QColor 底色(246, 242, 234);
 
-QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // Every distinct font costs a font match and a glyph cache at start-up: the
 // window keeps to its base font, this bold one and the output box's.
 QFont 标题字体() { return 程序字体(16, true); }

@@ -7,6 +7,9 @@
 
 namespace lanshu {
 
+// A UTF-8 literal of the sources (captions, unit names) as a QString.
+inline QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
+
 // GBK with CR LF -> QString with the widget's line break.
 QString 显示文本(std::string_view gbk);
 

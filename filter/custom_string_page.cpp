@@ -16,10 +16,6 @@
 
 namespace lanshu {
 
-namespace {
-QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 CustomStringPage::CustomStringPage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
     透明标签18 = new QLabel(中("填入字符串："), this);
     透明标签18->setObjectName(中("透明标签18"));

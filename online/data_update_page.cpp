@@ -14,10 +14,6 @@
 
 namespace lanshu {
 
-namespace {
-QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
-}  // namespace
-
 DataUpdatePage::DataUpdatePage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
     auto* 分组框1 = new QGroupBox(中("选择下载服务器"), this);
     分组框1->setObjectName(中("分组框1"));

@@ -11,12 +11,6 @@
 
 namespace lanshu {
 
-namespace {
-
-QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 BaseMakerPage::BaseMakerPage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
     // The boxes have no label: each carries its unit name.
     auto 文本框 = [this](const char* 名字, int 左) {

@@ -12,12 +12,6 @@
 
 namespace lanshu {
 
-namespace {
-
-QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
-
 CalculatorPage::CalculatorPage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
     const 倍投输入 默认;
     int 上 = 24;

@@ -17,8 +17,6 @@ namespace lanshu {
 
 namespace {
 
-QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
-
 constexpr int 框上 = 24, 框宽 = 140, 框高 = 250, 钮上 = 280;
 
 }  // namespace

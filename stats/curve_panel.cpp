@@ -18,8 +18,6 @@ namespace lanshu {
 
 namespace {
 
-QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // The charts module, loaded once, on the first opening of a chart.
 lanshu_new_curve_chart_t 图工厂() {
     static const lanshu_new_curve_chart_t 工厂 = [] {

@@ -9,6 +9,7 @@
 
 #include "app/report_list.h"
 #include "app/shell.h"
+#include "app/ui_text.h"
 #include "stats/curve_panel.h"
 #include "stats/hit_list.h"
 #include "stats/hit_tables.h"
@@ -16,8 +17,6 @@
 namespace lanshu {
 
 namespace {
-
-QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
 
 曲线设置 字串曲线设置() {
     const QColor 红(255, 0, 0), 蓝(0, 0, 255), 黄(255, 255, 0), 绿(0, 255, 0);

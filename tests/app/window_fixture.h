@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
+#include "app/ui_text.h"
 #include "tests/app/recording_platform.h"
 
 namespace lanshu::test {
@@ -97,8 +98,6 @@ struct 已启动窗口 : 窗口夹具 {
         if (!QTest::qWaitForWindowExposed(窗口.get())) qFatal("window not exposed");
     }
 };
-
-inline QString 中(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // The core's GBK conversion, kept out of this header: moc cannot read gbk.h.
 std::string GBK(std::string_view utf8);
