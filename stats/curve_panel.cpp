@@ -42,16 +42,15 @@ constexpr int 控件行高 = 20;
       改变_(std::move(改变)) {}
 
 void 曲线面板::建立() {
-    if (已建立_) return;
-    已建立_ = true;
+    if (期数框_) return;
     const QRect 表位 = 表_->geometry();
     if (auto 工厂 = 图工厂()) {
         图_ = 工厂(页_, 中(设置_.图名), 中(设置_.图标题));
         图_->部件()->setGeometry(表位.x(), 表位.y(), 表位.width(), 控件行上 - 4 - 表位.y());
         图_->部件()->hide();
     }
-    组_ = new QButtonGroup(页_);
-    组_->setExclusive(true);
+    auto* 组 = new QButtonGroup(页_);
+    组->setExclusive(true);
     int 左 = 表位.x() + 4;
     for (std::size_t i = 0; i < 设置_.选项.size(); ++i) {
         auto* 钮 = new QRadioButton(中(设置_.选项[i].标题), 页_);
@@ -61,7 +60,7 @@ void 曲线面板::建立() {
         左 += 宽;
         钮->setChecked(i == 0);
         钮->hide();
-        组_->addButton(钮);
+        组->addButton(钮);
         QObject::connect(钮, &QRadioButton::clicked, 钮, [this, i] { 选择_(static_cast<int>(i)); });
         单选框_.push_back(钮);
     }

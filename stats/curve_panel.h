@@ -5,14 +5,12 @@
 // the curve text over the N newest periods.
 
 #include <QColor>
-#include <QString>
 #include <functional>
 #include <string_view>
 #include <vector>
 
 #include "stats/curves.h"
 
-class QButtonGroup;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -68,10 +66,8 @@ private:
     std::function<void()> 改变_;
 
     曲线图接口* 图_ = nullptr;
-    bool 已建立_ = false;
     std::vector<QRadioButton*> 单选框_;
-    QButtonGroup* 组_ = nullptr;
-    QLineEdit* 期数框_ = nullptr;
+    QLineEdit* 期数框_ = nullptr;  // made with the selectors, on the first opening
     曲线序列 序列_;
 };
 

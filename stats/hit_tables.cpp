@@ -1,6 +1,5 @@
 #include "stats/hit_tables.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
