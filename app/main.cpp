@@ -4,7 +4,7 @@
 
 #include "app/font_preload.h"
 #include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "kit/qt_platform.h"
 
 int main(int argc, char** argv) {
     lanshu::字体配置预读 字体配置;  // while the application connects to the display

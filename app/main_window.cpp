@@ -21,10 +21,11 @@
 
 #include "app/start_picture.h"
 #include "app/toolbar_labels.h"
-#include "app/ui_text.h"
 #include "filter/custom_string_page.h"
 #include "filter/filter_feature.h"
 #include "filter/result_page.h"
+#include "kit/click_label.h"
+#include "kit/ui_text.h"
 #include "online/data_update_page.h"
 #include "online/online_actions.h"
 #include "recommend/base_maker_page.h"

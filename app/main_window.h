@@ -15,9 +15,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform.h"
-#include "app/shell.h"
 #include "data/data_folder.h"
+#include "kit/platform.h"
+#include "kit/shell.h"
 
 class QAction;
 class QButtonGroup;

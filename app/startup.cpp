@@ -11,10 +11,10 @@
 #include <QTabWidget>
 
 #include "app/main_window.h"
-#include "app/toolbar_labels.h"
-#include "app/ui_text.h"
 #include "data/gap_records.h"
 #include "data/history.h"
+#include "kit/click_label.h"
+#include "kit/ui_text.h"
 #include "recommend/custom_base_page.h"
 #include "stats/hit_tables.h"
 #include "stats/mode_page.h"

@@ -1,22 +1,8 @@
 #include "app/toolbar_labels.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace lanshu {
-
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
-    setCursor(Qt::PointingHandCursor);
-}
-
-void ClickLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        emit pressed(event->globalPosition().toPoint());
-        event->accept();
-        return;
-    }
-    QLabel::mousePressEvent(event);
-}
 
 CaptionStrip::CaptionStrip(QWidget* parent) : QLabel(parent) {}
 

@@ -1,26 +1,11 @@
 #pragma once
-// The two kinds of label the toolbar is made of: caption-less click areas
-// lying over the words, and the strip that shows the words under them.
+// The strip that shows the toolbar's words under its click areas
+// (kit/click_label.h).
 
 #include <QLabel>
-#include <QPoint>
 #include <vector>
 
 namespace lanshu {
-
-// A transparent label that reports a left-button press with the mouse's
-// global position (the menu of the first item opens there).
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit ClickLabel(QWidget* parent = nullptr);
-
-signals:
-    void pressed(QPoint globalPos);
-
-protected:
-    void mousePressEvent(QMouseEvent* event) override;
-};
 
 // The caption strip: its text is the nine words separated by single spaces;
 // each word is drawn centred over the span of the click area that runs it,

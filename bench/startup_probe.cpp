@@ -16,11 +16,11 @@
 
 #include "app/font_preload.h"
 #include "app/main_window.h"
-#include "app/qt_platform.h"
 #include "bench/quit_on_expose.h"
 #include "data/data_folder.h"
 #include "data/tables.h"
 #include "data/text_list.h"
+#include "kit/qt_platform.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/main_window.h"
-#include "app/qt_platform.h"
+#include "kit/qt_platform.h"
 #include "stats/curve_chart.h"
 #include "stats/mode_page.h"
 #include "stats/string_page.h"

@@ -10,9 +10,9 @@
 #include <QSpinBox>
 #include <random>
 
-#include "app/shell.h"
-#include "app/ui_text.h"
 #include "filter/steps.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 
 namespace lanshu {
 

@@ -2,14 +2,14 @@
 
 #include <QDateTime>
 
-#include "app/shell.h"
-#include "app/ui_text.h"
 #include "data/tables.h"
 #include "filter/custom_string_page.h"
 #include "filter/navigation.h"
 #include "filter/result_file.h"
 #include "filter/result_page.h"
 #include "filter/steps.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "recommend/custom_base_page.h"
 #include "stats/mode_page.h"
 #include "stats/string_page.h"

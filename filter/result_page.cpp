@@ -3,8 +3,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "app/ui_text.h"
 #include "filter/filter_state.h"
+#include "kit/ui_text.h"
 
 namespace lanshu {
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/shell.h"
-#include "app/ui_text.h"
 #include "data/history.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "online/host_settings.h"
 
 namespace lanshu {

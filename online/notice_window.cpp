@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTextCursor>
 
-#include "app/shell.h"
-#include "app/ui_text.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "online/host_settings.h"
 #include "online/notices.h"
 #include "online/online_actions.h"

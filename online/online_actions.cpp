@@ -4,8 +4,8 @@
 #include <QFile>
 #include <filesystem>
 
-#include "app/shell.h"
-#include "app/ui_text.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "online/host_settings.h"
 #include "online/live_info.h"
 #include "online/notice_window.h"

@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/shell.h"
-#include "app/toolbar_labels.h"
-#include "app/ui_text.h"
+#include "kit/click_label.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "online/host_settings.h"
 #include "online/notices.h"
 #include "online/online_actions.h"

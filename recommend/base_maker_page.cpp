@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/gbk_edit.h"
-#include "app/shell.h"
-#include "app/ui_text.h"
+#include "kit/gbk_edit.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "recommend/base_maker.h"
 #include "recommend/custom_base_page.h"
 

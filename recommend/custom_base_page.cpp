@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/gbk_edit.h"
-#include "app/shell.h"
-#include "app/ui_text.h"
 #include "data/data_folder.h"
+#include "kit/gbk_edit.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "recommend/custom_base.h"
 
 namespace lanshu {

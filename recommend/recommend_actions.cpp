@@ -3,10 +3,10 @@
 
 #include "recommend/recommend_actions.h"
 
-#include "app/shell.h"
 #include "data/gap_records.h"
 #include "data/tables.h"
 #include "data/text_list.h"
+#include "kit/shell.h"
 #include "recommend/base.h"
 #include "recommend/listings.h"
 

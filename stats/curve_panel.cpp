@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/platform.h"
-#include "app/shell.h"
-#include "app/ui_text.h"
+#include "kit/platform.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "stats/curve_chart.h"
 #include "stats/mode_page.h"
 #include "stats/string_page.h"

@@ -2,8 +2,8 @@
 
 #include <QTreeWidget>
 
-#include "app/report_list.h"
 #include "data/history.h"
+#include "kit/report_list.h"
 
 namespace lanshu {
 

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "app/report_list.h"
-#include "app/shell.h"
-#include "app/ui_text.h"
+#include "kit/report_list.h"
+#include "kit/shell.h"
+#include "kit/ui_text.h"
 #include "stats/curve_panel.h"
 #include "stats/hit_list.h"
 #include "stats/hit_tables.h"

@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 #include "online/host_settings.h"
 #include "online/upgrade.h"
 #include "upgrader/upgrade_window.h"

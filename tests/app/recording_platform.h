@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/platform.h"
+#include "kit/platform.h"
 
 namespace lanshu {
 

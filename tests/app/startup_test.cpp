@@ -6,8 +6,8 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/ui_text.h"
 #include "data/history.h"
+#include "kit/ui_text.h"
 #include "tests/app/window_fixture.h"
 
 using namespace lanshu;

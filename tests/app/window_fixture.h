@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "app/main_window.h"
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 #include "tests/app/recording_platform.h"
 
 namespace lanshu::test {

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 #include "tests/app/window_fixture.h"
 
 using namespace lanshu;

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 #include "tests/app/window_fixture.h"
 #include "tests/online/draw_site.h"
 

@@ -24,8 +24,8 @@
 #include <mutex>
 #include <vector>
 
-#include "app/toolbar_labels.h"
-#include "app/ui_text.h"
+#include "kit/click_label.h"
+#include "kit/ui_text.h"
 #include "online/upgrade.h"
 #include "tests/app/window_fixture.h"
 #include "tests/online/loopback_server.h"

@@ -8,10 +8,10 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/ui_text.h"
 #include "data/gap_records.h"
 #include "data/tables.h"
 #include "data/text_list.h"
+#include "kit/ui_text.h"
 #include "recommend/base.h"
 #include "recommend/listings.h"
 #include "tests/app/window_fixture.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 #include "recommend/custom_base_page.h"
 #include "tests/app/window_fixture.h"
 

@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 #include "stats/curve_chart.h"
 #include "stats/mode_page.h"
 #include "stats/string_page.h"

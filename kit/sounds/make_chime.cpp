@@ -1,6 +1,6 @@
 // Writes the completion chime done.wav: two bell-like notes, 2 s, 22050 Hz,
 // 16-bit mono PCM. The clip is our own: run this to make it again
-// (cmake --build <dir> --target make_chime, then make_chime app/sounds/done.wav).
+// (cmake --build <dir> --target make_chime, then make_chime kit/sounds/done.wav).
 
 #include <algorithm>
 #include <cmath>

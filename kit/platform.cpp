@@ -1,6 +1,6 @@
-#include "app/platform.h"
+#include "kit/platform.h"
 
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 
 namespace lanshu {
 

@@ -1,4 +1,4 @@
-#include "app/qt_platform.h"
+#include "kit/qt_platform.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "app/platform.h"
 #include "data/data_folder.h"
+#include "kit/platform.h"
 
 namespace lanshu {
 

@@ -1,4 +1,4 @@
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 
 #include "data/gbk.h"
 #include "data/text_list.h"

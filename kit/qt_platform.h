@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/platform.h"
+#include "kit/platform.h"
 
 namespace lanshu {
 

@@ -1,6 +1,6 @@
-#include "app/gbk_edit.h"
+#include "kit/gbk_edit.h"
 
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 
 namespace lanshu {
 

@@ -1,8 +1,8 @@
-#include "app/report_list.h"
+#include "kit/report_list.h"
 
 #include <QHeaderView>
 
-#include "app/ui_text.h"
+#include "kit/ui_text.h"
 
 namespace lanshu {
 
