@@ -10,7 +10,8 @@
 #include "data/history.h"
 #include "kit/shell.h"
 #include "kit/ui_text.h"
-#include "online/host_settings.h"
+#include "kit/wait_cursor.h"
+#include "online/online_actions.h"
 
 namespace lanshu {
 
@@ -58,18 +59,25 @@ DataUpdatePage::DataUpdatePage(Shell& 壳, QWidget* parent) : QWidget(parent), �
 }
 
 void DataUpdatePage::_按钮4_被单击() {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
+    // One action for both sources: a host that gave no answer is not asked
+    // again, also when source 2 is the same host as source 1.
+    auto 取页 = 在线操作(壳_, {主机项::一号服务器, 主机项::二号服务器});
+    if (!取页) return;
     bool 换二号 = false;
     if (单选框22->isChecked())
-        换二号 = 下载并判定(下载源::一号服务器, 设置) == 下载结论::换二号服务器;
-    if (单选框23->isChecked() || 换二号) 下载并判定(下载源::二号服务器, 设置);
+        换二号 = 下载并判定(下载源::一号服务器, *取页) == 下载结论::换二号服务器;
+    if (单选框23->isChecked() || 换二号) 下载并判定(下载源::二号服务器, *取页);
 }
 
-下载结论 DataUpdatePage::下载并判定(下载源 源, const 网络设置& 设置) {
+下载结论 DataUpdatePage::下载并判定(下载源 源, 操作取页& 取页) {
     壳_.准备输出();
     壳_.显示下载标签(true);
     壳_.开始进度(100, 5);
-    const std::string 列表 = 下载开奖列表(源, 设置, [this](int 位置) { 壳_.设置进度(位置); });
+    std::string 列表;
+    {
+        const 等待光标 等待;
+        列表 = 下载开奖列表(源, 取页, [this](int 位置) { 壳_.设置进度(位置); });
+    }
     // The list stays on show; the file receives exactly these bytes.
     壳_.完成输出(列表);
     壳_.设置进度(100);

@@ -25,7 +25,7 @@ public:
 
 private:
     // One download with its decision; what was decided.
-    下载结论 下载并判定(下载源 源, const 网络设置& 设置);
+    下载结论 下载并判定(下载源 源, 操作取页& 取页);
     // 3D.dat and the history carrier := 新历史; a failed write is told.
     bool 改写历史(const std::string& 新历史);
 

@@ -55,13 +55,88 @@ std::size_t 收下(char* 数据, std::size_t 单位, std::size_t 个数, void* �
     return 字节;
 }
 
+bool 是端口(std::string_view 文本) {
+    if (文本.empty() || 文本.size() > 5) return false;
+    long 值 = 0;
+    for (const char c : 文本) {
+        if (c < '0' || c > '9') return false;
+        值 = 值 * 10 + (c - '0');
+    }
+    return 值 >= 1 && 值 <= 65535;
+}
+
+bool 是主机名字符(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_';
+}
+
+bool 是IPv6字符(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == ':' ||
+           c == '.';
+}
+
+// "name[:port]" or "[v6]:port" and nothing else: no path, user, blank.
+bool 是主机(std::string_view 文本) {
+    std::size_t 名尾;
+    if (文本.starts_with('[')) {
+        名尾 = 文本.find(']');
+        if (名尾 == std::string_view::npos || 名尾 == 1) return false;
+        for (const char c : 文本.substr(1, 名尾 - 1))
+            if (!是IPv6字符(c)) return false;
+        ++名尾;
+    } else {
+        名尾 = 0;
+        while (名尾 < 文本.size() && 是主机名字符(文本[名尾])) ++名尾;
+        if (名尾 == 0) return false;
+    }
+    const std::string_view 余 = 文本.substr(名尾);
+    return 余.empty() || (余.front() == ':' && 是端口(余.substr(1)));
+}
+
+bool 以此开头(std::string_view 文本, std::string_view 前缀) {  // case ignored
+    if (文本.size() < 前缀.size()) return false;
+    for (std::size_t i = 0; i < 前缀.size(); ++i) {
+        char c = 文本[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != 前缀[i]) return false;
+    }
+    return true;
+}
+
+constexpr std::string_view 明文 = "http://";
+constexpr std::string_view 加密 = "https://";
+
+// The scheme libcurl may speak for an address built by 网址; null for none.
+const char* 协议(std::string_view 地址) {
+    if (地址.starts_with(明文)) return "http";
+    if (地址.starts_with(加密)) return "https";
+    return nullptr;
+}
+
+bool 无应答(CURLcode 结果) {
+    return 结果 == CURLE_COULDNT_RESOLVE_HOST || 结果 == CURLE_COULDNT_RESOLVE_PROXY ||
+           结果 == CURLE_COULDNT_CONNECT || 结果 == CURLE_OPERATION_TIMEDOUT;
+}
+
 }  // namespace
 
+std::string 主机根址(std::string_view 主机) {
+    std::string_view 方案 = 明文;
+    if (以此开头(主机, 加密)) {
+        方案 = 加密;
+        主机.remove_prefix(加密.size());
+    } else if (以此开头(主机, 明文)) {
+        主机.remove_prefix(明文.size());
+    }
+    if (!是主机(主机)) return {};
+    std::string 根址(方案);
+    根址 += 主机;
+    return 根址;
+}
+
 std::string 网址(std::string_view 主机, std::string_view 路径) {
-    if (主机.empty()) return {};
-    std::string 地址 = "http://";
-    地址 += 主机;
-    地址 += 路径;
+    std::string 地址 = 主机根址(主机);
+    if (!地址.empty()) 地址 += 路径;
     return 地址;
 }
 
@@ -70,7 +145,8 @@ std::string 取网页文本(std::string_view 地址, const 网络设置& 设置)
 }
 
 网页 取网页(std::string_view 地址, const 网络设置& 设置) {
-    if (地址.empty()) return {};
+    const char* 方案 = 协议(地址);
+    if (!方案) return {};
     const 库curl* curl = 加载curl();
     if (!curl) return {};
     CURL* 句柄 = curl->新句柄();
@@ -78,9 +154,17 @@ std::string 取网页文本(std::string_view 地址, const 网络设置& 设置)
     const std::string 编码 = 编码地址(地址);
     std::string 正文;
     curl->设选项(句柄, CURLOPT_URL, 编码.c_str());
-    // Plain HTTP only: the addresses are built that way, and nothing else is
-    // fetched however a host setting reads.
-    curl->设选项(句柄, CURLOPT_PROTOCOLS_STR, "http");
+    // Only the scheme the address was built with, and no redirect: a
+    // plain-HTTP answer cannot move the fetch elsewhere, nor an https one
+    // down to plain HTTP.
+    curl->设选项(句柄, CURLOPT_PROTOCOLS_STR, 方案);
+    curl->设选项(句柄, CURLOPT_FOLLOWLOCATION, 0L);
+    curl->设选项(句柄, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->设选项(句柄, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!设置.证书文件.empty()) {
+        curl->设选项(句柄, CURLOPT_CAINFO, 设置.证书文件.c_str());
+        curl->设选项(句柄, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+    }
     curl->设选项(句柄, CURLOPT_NOSIGNAL, 1L);
     curl->设选项(句柄, CURLOPT_CONNECTTIMEOUT, 设置.连接超时秒);
     curl->设选项(句柄, CURLOPT_TIMEOUT, 设置.超时秒);
@@ -90,13 +174,26 @@ std::string 取网页文本(std::string_view 地址, const 网络设置& 设置)
     long 状态 = 0;
     curl->取信息(句柄, CURLINFO_RESPONSE_CODE, &状态);
     curl->释放(句柄);
-    if (结果 != CURLE_OK || 状态 < 200 || 状态 > 299)
-        return {{}, 结果 == CURLE_OPERATION_TIMEDOUT};
+    if (结果 != CURLE_OK || 状态 < 200 || 状态 > 299) return {{}, 无应答(结果)};
     return {std::move(正文), false};
 }
 
 std::string 取网页文本(std::string_view 主机, std::string_view 路径, const 网络设置& 设置) {
     return 取网页文本(网址(主机, 路径), 设置);
+}
+
+网页 操作取页::取网页(std::string_view 主机, std::string_view 路径) {
+    if (已放弃(主机)) return {{}, true};
+    网页 取得 = lanshu::取网页(网址(主机, 路径), 设置_);
+    if (取得.无应答) 放弃的根址_.push_back(主机根址(主机));
+    return 取得;
+}
+
+bool 操作取页::已放弃(std::string_view 主机) const {
+    const std::string 根址 = 主机根址(主机);
+    for (const std::string& 放弃 : 放弃的根址_)
+        if (放弃 == 根址) return true;
+    return false;
 }
 
 }  // namespace lanshu

@@ -121,17 +121,22 @@ std::string 倒序列表(std::string_view 列表) {
     return 合并行(项);
 }
 
-std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const std::function<void(int)>& 进度) {
+std::string 下载开奖列表(下载源 源, 操作取页& 取页, const std::function<void(int)>& 进度) {
     std::string 列表;
-    const std::string& 主机 = 下载主机(源, 设置);
+    const std::string& 主机 = 下载主机(源, 取页.设置());
     for (const 下载页& 页 : 下载计划(源)) {
-        const 网页 取得 = 取网页(网址(主机, 页.路径), 设置);
+        const 网页 取得 = 取页.取网页(主机, 页.路径);
         if (页.取后进度) 进度(*页.取后进度);
         读下载页(源, 取得.正文, 页.最多行数, 列表);
         if (页.读后进度) 进度(*页.读后进度);
-        if (取得.超时) break;
+        if (取得.无应答) break;
     }
     return 倒序列表(列表);
+}
+
+std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const std::function<void(int)>& 进度) {
+    操作取页 取页(设置);
+    return 下载开奖列表(源, 取页, 进度);
 }
 
 bool 是开奖列表(std::string_view 列表) {

@@ -42,8 +42,12 @@ std::string 倒序列表(std::string_view 列表);
 
 // Fetches a source's pages one after another and reads their rows; the list
 // comes back oldest first. 进度 is told every position the plan gives. A page
-// that cannot be fetched gives no rows and the next page follows; a page that
-// times out ends the download, since the rest would wait as long.
+// that cannot be fetched gives no rows and the next page follows; a host that
+// gives no answer (refused, not found, timed out) ends the download, since
+// the rest would wait as long. 取页 is the user action's: a host given up
+// there is not asked again.
+std::string 下载开奖列表(下载源 源, 操作取页& 取页, const std::function<void(int)>& 进度);
+// The same, as an action of its own.
 std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const std::function<void(int)>& 进度);
 
 // Every item is a seven-digit issue, one space and three digits.

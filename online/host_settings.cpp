@@ -3,11 +3,13 @@
 #include <QSettings>
 #include <QString>
 
+#include "online/hosts.h"
+
 namespace lanshu {
 namespace {
 
-QString 取值(QSettings& 设置, const char* 键) {
-    const QString 名 = QString::fromLatin1(键);
+QString 取值(QSettings& 设置, std::string_view 键) {
+    const QString 名 = QString::fromLatin1(键.data(), static_cast<qsizetype>(键.size()));
     if (!设置.contains(名)) 设置.setValue(名, QString());
     return 设置.value(名).toString().trimmed();
 }
@@ -25,11 +27,7 @@ long 秒数(QSettings& 设置, const char* 键, long 默认) {
     QSettings 设置(QString::fromStdString(文件.string()), QSettings::IniFormat);
     网络设置 结果;
     设置.beginGroup("hosts");
-    结果.一号服务器主机 = 取值(设置, "source1").toStdString();
-    结果.二号服务器主机 = 取值(设置, "source2").toStdString();
-    结果.试机号主机 = 取值(设置, "test_numbers").toStdString();
-    结果.开奖视频主机 = 取值(设置, "video").toStdString();
-    结果.软件网站主机 = 取值(设置, "maker").toStdString();
+    for (const 主机项 项 : 全部主机项) 主机设置(结果, 项) = 取值(设置, 设置键(项)).toStdString();
     设置.endGroup();
     设置.beginGroup("network");
     结果.连接超时秒 = 秒数(设置, "connect_timeout", 网络设置::默认连接超时秒);

@@ -1,9 +1,10 @@
 #pragma once
 // The network settings live in 岚枢星仪/settings.ini (INI), the program's one
-// settings file: [hosts] source1, source2, test_numbers, video, maker (a bare
-// host, optionally "host:port") and [network] connect_timeout, timeout (seconds;
-// empty or not a positive number: 5 and 30). No host is built in: on first use
-// the file is created with every key present and empty, for the user to fill.
+// settings file: [hosts] source1, source2, test_numbers, video, maker (a host,
+// optionally "host:port", fetched over plain HTTP, or "https://host[:port]"
+// over TLS) and [network] connect_timeout, timeout (seconds; empty or not a
+// positive number: 5 and 30). No host is built in: on first use the file is
+// created with every key present and empty, for the user to fill.
 
 #include "data/data_folder.h"
 #include "online/fetch.h"

@@ -6,7 +6,7 @@
 
 #include "kit/shell.h"
 #include "kit/ui_text.h"
-#include "online/host_settings.h"
+#include "kit/wait_cursor.h"
 #include "online/notices.h"
 #include "online/online_actions.h"
 
@@ -39,8 +39,13 @@ NoticeWindow::NoticeWindow(Shell& 壳, QWidget* parent) : QDialog(parent), 壳_(
 }
 
 void NoticeWindow::_公告窗口_按钮1_被单击() {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
-    const std::string 文本 = 查看公告文本(取网页文本(设置.软件网站主机, 公告文件路径, 设置));
+    auto 取页 = 在线操作(壳_, {主机项::软件网站});
+    if (!取页) return;
+    std::string 文本;
+    {
+        const 等待光标 等待;
+        文本 = 查看公告文本(取页->取网页文本(取页->设置().软件网站主机, 公告文件路径));
+    }
     // Right after what is there, no line end between two notices; as text,
     // whatever markup the notice holds.
     QTextCursor 光标(编辑框1->document());
@@ -49,8 +54,8 @@ void NoticeWindow::_公告窗口_按钮1_被单击() {
 }
 
 void NoticeWindow::_公告窗口_按钮3_被单击() {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
-    打开网页(壳_.平台(), 网址(设置.软件网站主机, 留言页路径));
+    if (const auto 取页 = 在线操作(壳_, {主机项::软件网站}))
+        打开网页(壳_.平台(), 网址(取页->设置().软件网站主机, 留言页路径));
 }
 
 void NoticeWindow::_公告窗口_按钮2_被单击() { reject(); }

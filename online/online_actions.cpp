@@ -6,6 +6,7 @@
 
 #include "kit/shell.h"
 #include "kit/ui_text.h"
+#include "kit/wait_cursor.h"
 #include "online/host_settings.h"
 #include "online/live_info.h"
 #include "online/notice_window.h"
@@ -31,25 +32,41 @@ void 打开网页(平台服务& 平台, std::string_view 地址) {
     if (可打开网址(地址)) 平台.打开网址(网址文本(地址));
 }
 
+std::optional<操作取页> 在线操作(Shell& 壳, std::initializer_list<主机项> 项) {
+    网络设置 设置 = 读取网络设置(壳.目录());
+    if (已设主机(设置, 项)) return 操作取页(std::move(设置));
+    壳.平台().显示(未设主机消息(项));
+    return std::nullopt;
+}
+
 OnlineActions::OnlineActions(Shell& 壳) : 壳_(壳) {}
 
 void OnlineActions::_透明标签5_鼠标左键被按下() {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
+    auto 取页 = 在线操作(壳_, {主机项::试机号});
+    if (!取页) return;
+    const std::string& 主机 = 取页->设置().试机号主机;
+    const 等待光标 等待;
     壳_.准备输出();
     壳_.开始进度(100, 2);
-    const std::string 首页 = 取网页文本(设置.试机号主机, 试机号页路径, 设置);
+    const std::string 首页 = 取页->取网页文本(主机, 试机号页路径);
     壳_.设置进度(80);
     std::string 文本 = 试机号块(首页);
     壳_.设置进度(90);
-    文本 += 摆球顺序块(取网页文本(设置.试机号主机, 摆球顺序页路径, 设置));
+    文本 += 摆球顺序块(取页->取网页文本(主机, 摆球顺序页路径));
     壳_.设置进度(100);
     壳_.完成输出(文本);
     壳_.结束进度();
 }
 
 void OnlineActions::_透明标签6_鼠标左键被按下() {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
-    打开网页(壳_.平台(), 开奖视频地址(取网页文本(设置.开奖视频主机, 开奖视频页路径, 设置)));
+    auto 取页 = 在线操作(壳_, {主机项::开奖视频});
+    if (!取页) return;
+    std::string 地址;
+    {
+        const 等待光标 等待;
+        地址 = 开奖视频地址(取页->取网页文本(取页->设置().开奖视频主机, 开奖视频页路径));
+    }
+    打开网页(壳_.平台(), 地址);
 }
 
 void OnlineActions::_透明标签7_鼠标左键被按下() {
@@ -63,8 +80,14 @@ void OnlineActions::_透明标签8_鼠标左键被按下() {
 }
 
 void OnlineActions::_透明标签9_鼠标左键被按下() {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
-    if (!有新版本(取网页文本(设置.软件网站主机, 版本文件路径(), 设置))) {
+    auto 取页 = 在线操作(壳_, {主机项::软件网站});
+    if (!取页) return;
+    bool 较新;
+    {
+        const 等待光标 等待;
+        较新 = 有新版本(取页->取网页文本(取页->设置().软件网站主机, 版本文件路径()));
+    }
+    if (!较新) {
         壳_.平台().显示消息(QStringLiteral("你的软件已是最新版本"), 升级信息, 消息图标::无,
                             消息按钮::确定);
         return;
@@ -91,8 +114,8 @@ void OnlineActions::_透明标签9_鼠标左键被按下() {
 }
 
 void OnlineActions::_网站菜单_被选择() {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
-    打开网页(壳_.平台(), 网址(设置.软件网站主机, ""));
+    if (const auto 取页 = 在线操作(壳_, {主机项::软件网站}))
+        打开网页(壳_.平台(), 网址(取页->设置().软件网站主机, ""));
 }
 
 }  // namespace lanshu

@@ -3,7 +3,11 @@
 // draw video, the announcement and tutorial windows, the upgrade and the
 // maker's site.
 
+#include <initializer_list>
+#include <optional>
 #include <string_view>
+
+#include "online/hosts.h"
 
 namespace lanshu {
 
@@ -13,6 +17,12 @@ class 平台服务;
 // Opens a GBK address in the browser, but only an absolute http or https
 // address: text cut from a page (empty, relative, file:, a program) is not.
 void 打开网页(平台服务& 平台, std::string_view 地址);
+
+// The start of a user action that needs one of 项's hosts: the settings, read
+// now, with the action's fetches. None when no such host is set, after the
+// user is told which key of settings.ini to fill in; the action then does
+// nothing else.
+std::optional<操作取页> 在线操作(Shell& 壳, std::initializer_list<主机项> 项);
 
 class OnlineActions {
 public:

@@ -8,7 +8,7 @@
 #include "kit/click_label.h"
 #include "kit/shell.h"
 #include "kit/ui_text.h"
-#include "online/host_settings.h"
+#include "kit/wait_cursor.h"
 #include "online/notices.h"
 #include "online/online_actions.h"
 
@@ -91,8 +91,8 @@ TutorialWindow::TutorialWindow(Shell& 壳, QWidget* parent) : QDialog(parent), �
 }
 
 void TutorialWindow::打开(std::string_view 路径) {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
-    打开网页(壳_.平台(), 网址(设置.软件网站主机, 路径));
+    if (const auto 取页 = 在线操作(壳_, {主机项::软件网站}))
+        打开网页(壳_.平台(), 网址(取页->设置().软件网站主机, 路径));
 }
 
 void TutorialWindow::_文字教程透明标签_鼠标左键被按下() {
@@ -106,10 +106,12 @@ void TutorialWindow::_教程窗口_透明标签3_鼠标左键被按下() { 打�
 void TutorialWindow::_教程窗口_标签2_鼠标左键被按下() { 打开(""); }
 
 void TutorialWindow::_教程窗口_按钮2_被单击() {
-    const 网络设置 设置 = 读取网络设置(壳_.目录());
+    auto 取页 = 在线操作(壳_, {主机项::软件网站});
+    if (!取页) return;
+    const 等待光标 等待;
     for (std::size_t i = 0; i < 编辑框.size(); ++i)
-        编辑框[i]->setText(
-            显示文本(公告内容(取网页文本(设置.软件网站主机, 教程公告文件路径[i], 设置))));
+        编辑框[i]->setText(显示文本(
+            公告内容(取页->取网页文本(取页->设置().软件网站主机, 教程公告文件路径[i]))));
 }
 
 void TutorialWindow::_教程窗口_按钮1_被单击() { reject(); }

@@ -8,6 +8,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "kit/ui_text.h"
+#include "online/hosts.h"
+
 namespace lanshu {
 
 namespace {
@@ -60,7 +63,7 @@ void UpgradeWindow::_升级窗口_创建完毕() {
 
 void UpgradeWindow::_升级窗口_按钮1_被单击() {
     if (安装程序地址_.isEmpty()) {
-        服务_.提示(QStringLiteral("没有设置软件网站主机，无法下载新版本。"));
+        服务_.提示(显示文本(未设主机消息({主机项::软件网站}).文本));
         return;
     }
     // The browser offers to open or save the installer; the window stays.

@@ -22,7 +22,8 @@ class UpgradeWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // 安装程序地址: the installer's address (empty when no maker host is set).
+    // 安装程序地址: the installer's address, on the maker host with its scheme
+    // (empty when no maker host is set).
     // 自身文件: the upgrader's own file, removed at "退 出".
     UpgradeWindow(QString 安装程序地址, 升级服务 服务, QString 自身文件, QWidget* parent = nullptr);
 

@@ -1,6 +1,7 @@
 // The data-update page on the real window against a result site on the
 // loopback server: every decision of the online update, and manual entry.
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -10,9 +11,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "kit/ui_text.h"
+#include "online/hosts.h"
 #include "tests/app/window_fixture.h"
 #include "tests/online/draw_site.h"
 
@@ -25,6 +28,7 @@ class DataUpdateTest : public QObject {
 private slots:
     void onlineUpdateDecisions();
     void progressLabelAndListDuringADownload();
+    void unsetAndStalledSources();
     void manualEntry();
     void unitsOfThePage();
 };
@@ -174,15 +178,21 @@ void DataUpdateTest::progressLabelAndListDuringADownload() {
     auto* 条 = 夹.单元<QProgressBar>("进度条1");
     auto* 标签 = 夹.单元<QLabel>("下载历史数据标签");
     std::vector<int> 进度;
-    std::vector<bool> 标签可见;
+    std::vector<bool> 标签可见, 等待;
     QObject::connect(条, &QProgressBar::valueChanged, [&](int v) {
         进度.push_back(v);
         标签可见.push_back(标签->isVisibleTo(标签->parentWidget()));
+        const QCursor* 光标 = QGuiApplication::overrideCursor();
+        等待.push_back(光标 && 光标->shape() == Qt::WaitCursor);
     });
     夹.平台.回答.push_back(消息回答::取消);
     夹.单击("按钮4");
 
     QCOMPARE(进度, (std::vector<int>{5, 1, 12, 25, 37, 50, 63, 75, 88, 100, 0}));
+    // The wait cursor while the pages come in, gone before the question.
+    QCOMPARE(等待, (std::vector<bool>{false, true, true, true, true, true, true, true, true, true,
+                                       false}));
+    QVERIFY(!QGuiApplication::overrideCursor());
     QVERIFY(std::all_of(标签可见.begin(), 标签可见.end(), [](bool b) { return b; }));
     QVERIFY(!夹.可见("下载历史数据标签"));
     QVERIFY(!夹.可见("进度条1"));
@@ -191,6 +201,64 @@ void DataUpdateTest::progressLabelAndListDuringADownload() {
     QVERIFY(!夹.可见("高级选择夹1"));
     QVERIFY(夹.可见("显示编辑框"));
     QCOMPARE(夹.单元<QPlainTextEdit>("显示编辑框")->toPlainText(), 显示文本(开奖历史(102)));
+}
+
+void DataUpdateTest::unsetAndStalledSources() {
+    // Unset (empty, or of no host's form), stalled or up, for source 1 and 2.
+    enum 状态 { 未设, 无效, 静默, 在线 };
+    const 期望消息 未设置{"", "福彩3d岚枢星仪", 消息图标::警告};
+    const struct {
+        const char* 名;
+        状态 一号, 二号;
+        std::vector<期望消息> 消息;
+        int 二号页数;  // pages of source 2 served
+    } 例子[] = {
+        {"neither set", 未设, 未设, {未设置}, 0},
+        {"neither is a host", 无效, 未设, {未设置}, 0},
+        {"source 1 not set", 未设, 在线, {一号无数据, 询问}, 7},
+        {"source 1 of no host's form", 无效, 在线, {一号无数据, 询问}, 7},
+        {"source 1 stalled, source 2 another host", 静默, 在线, {一号无数据, 询问}, 7},
+        {"both stalled on one host", 静默, 静默, {一号无数据, 二号无数据}, 0},
+    };
+    for (const auto& e : 例子) {
+        开奖站 站;
+        站.二号.行 = 新到旧(92, 210);
+        const std::string 站主机 = 站.启动();
+        静默服务器 静默主机;
+        const auto 主机 = [&](状态 s) -> std::string {
+            switch (s) {
+            case 未设: return "";
+            case 无效: return "http://" + 站主机 + "/cp";
+            case 静默: return 静默主机.主机();
+            case 在线: break;
+            }
+            return 站主机;
+        };
+        更新窗口 夹(开奖历史(100), 主机(e.一号), 主机(e.二号));
+        夹.平台.回答 = {消息回答::确定, 消息回答::取消};  // the question is cancelled
+        const QString 输出 = 夹.单元<QPlainTextEdit>("显示编辑框")->toPlainText();
+        const auto 起 = std::chrono::steady_clock::now();
+        夹.单击("按钮4");
+        const double 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - 起).count();
+
+        std::vector<期望消息> 期望 = e.消息;
+        QByteArray 未设文本;
+        if (期望[0].标题 == 未设置.标题) {
+            未设文本 = 显示文本(未设主机消息({主机项::一号服务器, 主机项::二号服务器}).文本).toUtf8();
+            期望[0].文本 = 未设文本.constData();
+        }
+        比较消息(夹.平台.消息, 期望, e.名);
+        QVERIFY2(站.请求数(2) == e.二号页数, e.名);
+        // A stalled host costs one time-out (1 s) in the whole action.
+        QVERIFY2(秒 < 1.8, qPrintable(QString("%1: %2 s").arg(e.名).arg(秒)));
+        QVERIFY(!QGuiApplication::overrideCursor());
+        if (期望[0].标题 == 未设置.标题) {
+            // Nothing else: no download started, the page still in front.
+            QVERIFY2(夹.可见("高级选择夹1") && !夹.可见("进度条1"), e.名);
+            QVERIFY2(夹.单元<QPlainTextEdit>("显示编辑框")->toPlainText() == 输出, e.名);
+        }
+        QVERIFY2(夹.历史文件() == 开奖历史(100), e.名);
+    }
 }
 
 void DataUpdateTest::manualEntry() {

@@ -1,7 +1,7 @@
 #pragma once
 // The servers the online tests talk to, all on 127.0.0.1 at a free port: an
-// HTTP server whose routes a test sets before it starts, and a socket that
-// takes connections and never answers.
+// HTTP or HTTPS server whose routes a test sets before it starts, and a
+// socket that takes connections and never answers.
 
 #include <httplib.h>
 #include <netinet/in.h>
@@ -9,6 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -16,26 +19,36 @@ namespace lanshu::test {
 
 class 回环服务器 {
 public:
+    回环服务器() : 服务_(std::make_unique<httplib::Server>()) {}
+    // Over TLS, showing the certificate of the PEM files given.
+    回环服务器(const std::string& 证书, const std::string& 私钥)
+        : 服务_(std::make_unique<httplib::SSLServer>(证书.c_str(), 私钥.c_str())) {
+        if (!服务_->is_valid()) {
+            std::fprintf(stderr, "cannot load %s\n", 证书.c_str());
+            std::abort();
+        }
+    }
+
     // The routes are set on 服务() before 启动().
-    httplib::Server& 服务() { return 服务_; }
+    httplib::Server& 服务() { return *服务_; }
 
     // Starts listening; the "127.0.0.1:port" a host setting takes.
     std::string 启动() {
-        端口_ = 服务_.bind_to_any_port("127.0.0.1");
-        线程_ = std::thread([this] { 服务_.listen_after_bind(); });
+        端口_ = 服务_->bind_to_any_port("127.0.0.1");
+        线程_ = std::thread([this] { 服务_->listen_after_bind(); });
         // Bound and listening already; connections wait in the backlog.
-        while (!服务_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!服务_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         return 主机();
     }
     std::string 主机() const { return "127.0.0.1:" + std::to_string(端口_); }
 
     ~回环服务器() {
-        服务_.stop();
+        服务_->stop();
         if (线程_.joinable()) 线程_.join();
     }
 
 private:
-    httplib::Server 服务_;
+    std::unique_ptr<httplib::Server> 服务_;
     std::thread 线程_;
     int 端口_ = 0;
 };

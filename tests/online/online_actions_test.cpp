@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -26,6 +29,7 @@
 
 #include "kit/click_label.h"
 #include "kit/ui_text.h"
+#include "online/hosts.h"
 #include "online/upgrade.h"
 #include "tests/app/window_fixture.h"
 #include "tests/online/loopback_server.h"
@@ -41,19 +45,33 @@ std::string 夹具页(const char* 名) {
     return 读字节(std::filesystem::path(LANSHU_FIXTURES) / "online" / 名);
 }
 
+bool 等待光标在() {
+    const QCursor* 光标 = QGuiApplication::overrideCursor();
+    return 光标 && 光标->shape() == Qt::WaitCursor;
+}
+
 // Serves fixed bodies by path (GBK, as the server sees the decoded path) and
-// notes the progress bar at every request.
+// notes the progress bar and the wait cursor at every request.
 struct 页面服务器 {
     回环服务器 服务器;
     std::map<std::string, std::string> 页面;
     std::function<int()> 进度;  // read on the server's thread, while the window waits
     std::mutex 锁;
     std::vector<std::pair<std::string, int>> 请求;
+    std::vector<bool> 等待;  // the wait cursor was on
+
+    // Every request came while the wait cursor was on, and it is off now.
+    bool 只在等待中() {
+        std::lock_guard 守(锁);
+        return !等待.empty() && std::all_of(等待.begin(), 等待.end(), [](bool b) { return b; }) &&
+               !QGuiApplication::overrideCursor();
+    }
 
     std::string 启动() {
         服务器.服务().Get(".*", [this](const httplib::Request& 请, httplib::Response& 答) {
             std::lock_guard 守(锁);
             请求.emplace_back(请.path, 进度 ? 进度() : -1);
+            等待.push_back(等待光标在());
             const auto 页 = 页面.find(请.path);
             if (页 == 页面.end()) {
                 答.status = 404;
@@ -67,9 +85,9 @@ struct 页面服务器 {
 
 // A started window whose online hosts all point at the given host.
 struct 在线夹具 : 窗口夹具 {
-    explicit 在线夹具(const std::string& 主机) {
+    explicit 在线夹具(const std::string& 主机, const std::string& 网络 = "") {
         放入("settings.ini", "[hosts]\r\ntest_numbers=" + 主机 + "\r\nvideo=" + 主机 +
-                                 "\r\nmaker=" + 主机 + "\r\n");
+                                 "\r\nmaker=" + 主机 + "\r\n[network]\r\n" + 网络);
         放入("3D.dat", 二百期历史());
         if (!窗口->_启动窗口_创建完毕()) qFatal("start-up failed");
         窗口->show();
@@ -129,11 +147,11 @@ class OnlineActionsTest : public QObject {
 
 private slots:
     void testNumbersAndBallOrders();
-    void testNumbersWithoutNetwork();
+    void aDeadHostCostsOneTimeOutPerAction();
+    void unsetHostsAreToldByKey();
     void videoOpensOnlyAnAbsoluteLink();
     void noticeWindowFromTheToolbar();
     void tutorialWindowFromTheToolbar();
-    void tutorialNoticesEmptyWithoutNetwork();
     void siteMenuOpensTheHomePage();
     void upToDateVersions();
     void newerVersionHandsOverToTheUpgrader();
@@ -163,17 +181,9 @@ void OnlineActionsTest::testNumbersAndBallOrders() {
     const std::vector<std::pair<std::string, int>> 请求 = {{"/index.asp", 2},
                                                            {"/sjsxmore.asp", 90}};
     QCOMPARE(服务.请求, 请求);
+    QVERIFY(服务.只在等待中());
     QVERIFY(!条->isVisible());
     QCOMPARE(条->value(), 0);
-}
-
-void OnlineActionsTest::testNumbersWithoutNetwork() {
-    在线夹具 夹("");  // no host set: as when the host cannot be reached
-    夹.按下("透明标签5");
-    QCOMPARE(夹.输出(), 显示文本(GBK("\r\n \r\n试机号:   \r\n") + 横线 +
-                                 GBK("试机摆球顺序:\r\n百:\r\n十:\r\n个:\r\n\r\n") + 横线 +
-                                 GBK("开奖摆球顺序:\r\n百:\r\n十:\r\n个:\r\n\r\n") + 横线));
-    QVERIFY(夹.可见("显示编辑框"));
 }
 
 void OnlineActionsTest::videoOpensOnlyAnAbsoluteLink() {
@@ -192,6 +202,7 @@ void OnlineActionsTest::videoOpensOnlyAnAbsoluteLink() {
         const std::vector<QString> 期望 =
             例.打开 ? std::vector<QString>{QString::fromUtf8(例.打开)} : std::vector<QString>{};
         QCOMPARE(夹.平台.网址, 期望);
+        QVERIFY(服务.只在等待中());
         QCOMPARE(夹.单元<QTabWidget>("选择夹1")->currentIndex(), 10);  // no page switch
         QVERIFY(夹.平台.消息.empty());
     }
@@ -241,6 +252,7 @@ void OnlineActionsTest::noticeWindowFromTheToolbar() {
     // Twice, one right after the other; the markup shown as it stands.
     const QString 公告 = 中("公告：3.3版已发布，请点击“软件更新”。<b>谢谢</b>");
     QCOMPARE(后, 横幅 + 公告 + 公告);
+    QVERIFY(服务.只在等待中());
     QCOMPARE(夹.平台.网址, std::vector<QString>{本地网址(主机, "/liuyan/book_write.asp")});
 
     // No notice on the server: "没有公告", again without a line end.
@@ -304,6 +316,7 @@ void OnlineActionsTest::tutorialWindowFromTheToolbar() {
                               中("点击进入软件下载网站"), 中("视频教程在不断更新中"),
                               中("在线查看视频教程是否更新"), 中("退 出")}));
     QVERIFY(框在括号内);
+    QVERIFY(服务.只在等待中());
     QCOMPARE(公告, QStringList({中("第一集 安装与更新"), 中("第二集 模式分析"),
                                 中("第三集 字符串过滤"), 中("视频教程已更新到第三集")}));
     QCOMPARE(夹.平台.文档,
@@ -316,21 +329,98 @@ void OnlineActionsTest::tutorialWindowFromTheToolbar() {
     QCOMPARE(网页[3], QString::fromStdString("http://" + 主机 + "/%D1%DD%CA%BE.htm"));
 }
 
-void OnlineActionsTest::tutorialNoticesEmptyWithoutNetwork() {
-    在线夹具 夹("");
+double 秒自(std::chrono::steady_clock::time_point 起) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - 起).count();
+}
+
+void OnlineActionsTest::aDeadHostCostsOneTimeOutPerAction() {
+    // Set but never answering: each action waits one time-out (1 s here),
+    // not one per file, and shows what an unreachable host gives.
+    静默服务器 静默;
+    在线夹具 夹(静默.主机(), "connect_timeout=2\r\ntimeout=1\r\n");
+
+    auto 起 = std::chrono::steady_clock::now();
+    夹.按下("透明标签5");
+    double 秒 = 秒自(起);
+    QVERIFY2(秒 >= 0.9 && 秒 < 1.8, qPrintable(QString::number(秒)));
+    QCOMPARE(夹.输出(), 显示文本(GBK("\r\n \r\n试机号:   \r\n") + 横线 +
+                                 GBK("试机摆球顺序:\r\n百:\r\n十:\r\n个:\r\n\r\n") + 横线 +
+                                 GBK("开奖摆球顺序:\r\n百:\r\n十:\r\n个:\r\n\r\n") + 横线));
+    QVERIFY(夹.可见("显示编辑框"));
+
     QStringList 公告;
     在模态窗口中(
         [&](QDialog& 窗) {
             for (const char* 名 : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"})
                 子<QLineEdit>(窗, 名)->setText("old");
+            起 = std::chrono::steady_clock::now();
             QTest::mouseClick(子<QPushButton>(窗, "按钮2"), Qt::LeftButton);
+            秒 = 秒自(起);
             for (const char* 名 : {"编辑框1", "编辑框2", "编辑框3", "编辑框4"})
                 公告 << 子<QLineEdit>(窗, 名)->text();
-            按(窗, "透明标签1");  // no host: no address to open
         },
         [&] { 夹.按下("透明标签8"); });
+    QVERIFY2(秒 >= 0.9 && 秒 < 1.8, qPrintable(QString::number(秒)));
     QCOMPARE(公告, QStringList({"", "", "", ""}));
-    QVERIFY(夹.平台.网址.empty());
+    QVERIFY(夹.平台.消息.empty());  // an unreachable host is not reported
+    QVERIFY(!QGuiApplication::overrideCursor());
+}
+
+void OnlineActionsTest::unsetHostsAreToldByKey() {
+    // The settings file as created (every host empty), or a value of no
+    // host's form: each action that needs the host says which key to fill in
+    // and does nothing else.
+    using 操作 = std::function<void(在线夹具&)>;
+    const auto 窗中 = [](const char* 工具项, std::function<void(QDialog&)> 做) -> 操作 {
+        return [工具项, 做](在线夹具& 夹) { 在模态窗口中(做, [&] { 夹.按下(工具项); }); };
+    };
+    const auto 点 = [](const char* 名) {
+        return [名](QDialog& 窗) { QTest::mouseClick(子<QPushButton>(窗, 名), Qt::LeftButton); };
+    };
+    const auto 压 = [](const char* 名) { return [名](QDialog& 窗) { 按(窗, 名); }; };
+    const struct {
+        const char* 名;
+        主机项 项;
+        操作 做;
+    } 表[] = {
+        {"试机号", 主机项::试机号, [](在线夹具& 夹) { 夹.按下("透明标签5"); }},
+        {"开奖收看", 主机项::开奖视频, [](在线夹具& 夹) { 夹.按下("透明标签6"); }},
+        {"软件更新", 主机项::软件网站, [](在线夹具& 夹) { 夹.按下("透明标签9"); }},
+        {"进入澄湾码艺坊网站", 主机项::软件网站,
+         [](在线夹具& 夹) { 夹.单元<QAction>("网站菜单")->trigger(); }},
+        {"查看公告", 主机项::软件网站, 窗中("透明标签7", 点("按钮1"))},
+        {"给客服留言", 主机项::软件网站, 窗中("透明标签7", 点("按钮3"))},
+        {"在线查看视频教程是否更新", 主机项::软件网站, 窗中("透明标签8", 点("按钮2"))},
+        {"教程 二）", 主机项::软件网站, 窗中("透明标签8", 压("透明标签1"))},
+        {"教程 三）", 主机项::软件网站, 窗中("透明标签8", 压("透明标签2"))},
+        {"教程 四）", 主机项::软件网站, 窗中("透明标签8", 压("透明标签5"))},
+        {"教程 五）", 主机项::软件网站, 窗中("透明标签8", 压("透明标签3"))},
+        {"软件下载网站", 主机项::软件网站, 窗中("透明标签8", 压("标签2"))},
+    };
+    for (const char* 设置 : {"", "https://maker.example/"}) {
+        for (const auto& 例 : 表) {
+            if (*设置 && 例.项 != 主机项::软件网站) continue;
+            在线夹具 夹(设置);
+            const QString 输出 = 夹.输出();
+            const int 页 = 夹.单元<QTabWidget>("选择夹1")->currentIndex();
+            例.做(夹);
+            const QString 名 = QString::fromUtf8(例.名) + " / " + 设置;
+            QVERIFY2(夹.平台.消息.size() == 1, qPrintable(名));
+            QVERIFY2(夹.平台.消息[0].文本 == 显示文本(未设主机消息({例.项}).文本), qPrintable(名));
+            QCOMPARE(夹.平台.消息[0].标题, 中("福彩3d岚枢星仪"));
+            QVERIFY2(夹.平台.网址.empty() && 夹.平台.程序.empty() && 夹.平台.文档.empty(),
+                     qPrintable(名));
+            QVERIFY2(夹.输出() == 输出 && 夹.单元<QTabWidget>("选择夹1")->currentIndex() == 页,
+                     qPrintable(名));
+            QVERIFY(夹.窗口->isVisible());
+            QVERIFY(!QGuiApplication::overrideCursor());
+        }
+    }
+    // The local help is the program's own: no host needed.
+    在线夹具 夹("");
+    在模态窗口中(压("文字教程透明标签"), [&] { 夹.按下("透明标签8"); });
+    QVERIFY(夹.平台.消息.empty());
+    QCOMPARE(夹.平台.文档.size(), 1u);
 }
 
 void OnlineActionsTest::siteMenuOpensTheHomePage() {
@@ -353,6 +443,7 @@ void OnlineActionsTest::upToDateVersions() {
         QVERIFY(夹.平台.程序.empty());
         QVERIFY(!std::filesystem::exists(升级程序路径(夹.运行目录())));
         QVERIFY(夹.窗口->isVisible());
+        QVERIFY(服务.只在等待中());
     }
 }
 
@@ -367,6 +458,7 @@ void OnlineActionsTest::newerVersionHandsOverToTheUpgrader() {
     QVERIFY(夹.平台.消息.empty());
     QCOMPARE(夹.平台.程序, std::vector<QString>{QString::fromStdString(路径.string())});
     QVERIFY(!夹.窗口->isVisible());
+    QVERIFY(服务.只在等待中());
     // The built upgrader, whole, hidden and executable.
     const QString 文件 = QString::fromStdString(路径.string());
     QVERIFY(QFileInfo(文件).isHidden());

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "kit/ui_text.h"
+#include "online/hosts.h"
+
 using namespace lanshu;
 
 class UpgradeWindowTest : public QObject {
@@ -58,12 +61,13 @@ void UpgradeWindowTest::downloadHandsTheAddressToTheBrowser() {
     QCOMPARE(录.网址, QStringList({地址, 地址}));  // any number of downloads
     QVERIFY(窗.isVisible());
 
-    // No maker host set: the user is told, nothing is opened.
+    // No maker host set: the user is told which key to fill in, as by the
+    // main program; nothing is opened.
     记录 空;
     UpgradeWindow 无址(QString(), 空.服务(), QString());
     QTest::mouseClick(子<QPushButton>(无址, "按钮1"), Qt::LeftButton);
     QVERIFY(空.网址.isEmpty());
-    QCOMPARE(空.提示.size(), 1);
+    QCOMPARE(空.提示, QStringList{显示文本(未设主机消息({主机项::软件网站}).文本)});
 }
 
 QTEST_MAIN(UpgradeWindowTest)
