@@ -134,6 +134,18 @@ std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const 
     return 倒序列表(列表);
 }
 
+bool 是下一期(long long 前期号, long long 后期号) {
+    const long long 年 = 前期号 / 1000, 号 = 前期号 % 1000;
+    return (后期号 == 前期号 + 1 && 号 < 999) || 后期号 == (年 + 1) * 1000 + 1;
+}
+
+bool 期号相连(std::string_view 列表) {
+    const auto 行 = 拆行(列表);
+    return std::adjacent_find(行.begin(), 行.end(), [](std::string_view 前, std::string_view 后) {
+               return !是下一期(到整数(前.substr(0, 7)), 到整数(后.substr(0, 7)));
+           }) == 行.end();
+}
+
 bool 是开奖列表(std::string_view 列表) {
     if (列表.size() < 换行.size() || 列表.substr(列表.size() - 换行.size()) != 换行) return false;
     const auto 行 = 拆行(列表);
@@ -149,13 +161,16 @@ bool 是开奖列表(std::string_view 列表) {
     const bool 完好 = 是开奖列表(列表);
     if (已存历史.empty()) {
         if (!完整) return {下载结论::结束, 更新消息(首次不全文本())};
-        if (!完好) return {下载结论::结束, 更新消息(下载错误())};
+        if (!完好 || !期号相连(列表)) return {下载结论::结束, 更新消息(下载错误())};
         return {下载结论::首次创建, 更新消息(首次创建文本())};
     }
     // The newest issue of a malformed list cannot be read: a download error.
     if (!完好) return {下载结论::结束, 更新消息(下载错误())};
     if (最新期号(列表) <= 最新期号(已存历史)) return {下载结论::结束, 更新消息(没有新数据())};
-    if (!完整) return {下载结论::结束, 更新消息(下载错误())};
+    // Only the site's latest 200 draws run one by one; a page served twice, a
+    // lost row or made-up issues are not. The test comes after the one above:
+    // a genuine list that lost a page is still told that nothing is new.
+    if (!完整 || !期号相连(列表)) return {下载结论::结束, 更新消息(下载错误())};
     return {下载结论::询问更新, 更新消息(发现新数据(), 消息图标::警告)};
 }
 

@@ -49,6 +49,13 @@ std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const 
 // Every item is a seven-digit issue, one space and three digits.
 bool 是开奖列表(std::string_view 列表);
 
+// Whether the issue (YYYYNNN) 后 is the draw after 前: the next number of the
+// same year, or 001 of the next year. Real draws take no other step.
+bool 是下一期(long long 前期号, long long 后期号);
+
+// Whether every issue of a list (oldest first) is the draw after the one before.
+bool 期号相连(std::string_view 列表);
+
 enum class 下载结论 {
     换二号服务器,  // source 1 gave nothing: tell, then download from source 2
     结束,          // tell, and change nothing
@@ -63,7 +70,8 @@ struct 下载判定 {
 
 // What a downloaded list (oldest first) means against the stored history.
 // A list is new only when its newest issue is later than the stored newest,
-// and it is written only when it is 200 well-formed records.
+// and it is written only when it is 200 well-formed records whose issues run
+// one by one (期号相连), at first use too.
 下载判定 判定下载(下载源 源, std::string_view 已存历史, std::string_view 列表);
 
 // "数据更新完毕，请重新启动｛岚枢星仪）！", after a rewrite.

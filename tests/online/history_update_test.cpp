@@ -138,6 +138,73 @@ TEST_F(DownloadSite, PagesOfAnyShapeNeverGiveAWrongList) {
     }
 }
 
+TEST(IssueRuns, EachIssueIsTheDrawAfterTheOneBefore) {
+    const struct {
+        long long 前, 后;
+        bool 相接;
+    } 表[] = {
+        {2005358, 2005359, true},
+        {2005358, 2006001, true},   // the year changes
+        {2005358, 2005360, false},  // a draw missing
+        {2005358, 2005358, false},  // repeated
+        {2006001, 2005358, false},  // backwards
+        {2005358, 2006002, false},  // the new year's first draw missing
+        {2005358, 2007001, false},  // a year skipped
+        // Real years stop far below 999, but the rule is what counts: 001 of
+        // the next year follows any number, and no number follows 999 in its year.
+        {2005999, 2006001, true},
+        {2005999, 2006000, false},
+        {2005001, 2006001, true},
+    };
+    for (const auto& 例 : 表) EXPECT_EQ(是下一期(例.前, 例.后), 例.相接) << 例.前 << " -> " << 例.后;
+    EXPECT_TRUE(期号相连(开奖历史(300)));  // 2005301 .. 2005358, 2006001 .. 2006142
+    EXPECT_TRUE(期号相连("2005358 123\r\n"));
+    EXPECT_FALSE(期号相连("2005358 123\r\n2005360 456\r\n"));
+}
+
+// A list of 200 well-formed rows is taken only when its issues run one by one;
+// nothing else is written, so a false list cannot block a later update.
+TEST_F(DownloadSite, OnlyARunOfDrawsIsTaken) {
+    const char* 下载错误 = "下载数据错误 请错过晚上7--9点的时间，或者手工更新数据";
+    struct 例 {
+        std::string 名;
+        std::vector<std::string> 行;
+        std::string 存;
+        下载结论 结论;
+        const char* 消息;
+        int 缺页 = 0;  // this page of each source is served empty
+    };
+    std::vector<例> 例子;
+    for (auto& 假 : test::假列表们(102)) {
+        例子.push_back({假.名, 假.行, 已存, 下载结论::结束, 下载错误});
+        例子.push_back({std::string(假.名) + ", first use", 假.行, "", 下载结论::结束, 下载错误});
+    }
+    // Not newer comes first: a false list whose newest is not new changes nothing either.
+    例子.push_back({"page 1 for every page, nothing new", test::假列表们(100)[1].行, 已存,
+                    下载结论::结束, "没有发现新的 3D 数据 ！"});
+    // A genuine list that lost a page has a gap too, and is told as before.
+    例子.push_back({"a page lost, nothing new", 新到旧(100, 200), 已存, 下载结论::结束,
+                    "没有发现新的 3D 数据 ！", 3});
+    例子.push_back({"a page lost, new", 新到旧(102, 200), 已存, 下载结论::结束, 下载错误, 3});
+    例子.push_back({"across a year", 新到旧(300, 200), 已存, 下载结论::询问更新,
+                    "发现了新的 3D 数据,是否更新 ？"});
+    const 例* 当前 = nullptr;
+    站.改页 = [&](int, int k, std::string& p) {
+        if (k == 当前->缺页) p.clear();
+    };
+    启动();
+    for (const auto& e : 例子) {
+        当前 = &e;
+        站.一号.行 = 站.二号.行 = e.行;
+        for (下载源 源 : {下载源::一号服务器, 下载源::二号服务器}) {
+            const std::string 列表 = 下载(源);
+            const auto 判定 = 判定下载(源, e.存, 列表);
+            EXPECT_EQ(判定.结论, e.结论) << e.名 << " / source " << static_cast<int>(源);
+            EXPECT_EQ(判定.消息.文本, 转GBK(e.消息)) << e.名 << " / source " << static_cast<int>(源);
+        }
+    }
+}
+
 TEST(ManualEntry, TheEntryBecomesTheNewestRecord) {
     const char* 格式错 = "输入的数据格式不对，正规格式如：2006058 128 \r\n请重新输入！";
     struct 例 {
