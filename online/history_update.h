@@ -33,7 +33,9 @@ const std::vector<下载页>& 下载计划(下载源 源);
 const std::string& 下载主机(下载源 源, const 网络设置& 设置);
 
 // The rows of one page of a source, "期号 奖号" + CR LF each, in page order,
-// appended to 列表; at most 最多行数 rows.
+// appended to 列表; at most 最多行数 rows, and none once 列表 holds more than
+// a download takes. A cell longer than any real one makes its row malformed,
+// so a list costs a few kilobytes whatever the pages hold.
 void 读下载页(下载源 源, std::string_view 页面, std::size_t 最多行数, std::string& 列表);
 
 // The items of a line list from the last to the first, each with CR LF: the

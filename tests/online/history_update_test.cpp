@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "data/gbk.h"
 #include "data/text_list.h"
+#include "tests/online/allocation_count.h"
 #include "tests/online/draw_site.h"
 
 namespace lanshu {
@@ -118,17 +120,42 @@ TEST_F(DownloadSite, PagesOfAnyShapeNeverGiveAWrongList) {
          下载结论::结束, 下载错误},
         {"zero bytes and binary", [](int, int k, std::string& p) { if (k == 5) p = std::string("\0\xff<>\0", 5); },
          下载结论::结束, 下载错误},
+        // Every cell runs on to the page's last byte: a 1 MiB page of them.
+        {"no '<' until the end",
+         [](int, int, std::string& p) {
+             std::erase(p, '<');
+             const std::string 片 = p;
+             while (p.size() < (1u << 20)) p += 片;
+             p += "<";
+         },
+         下载结论::结束, 下载错误},
     };
     站.一号.行 = 新到旧(102, 200);
     const 例* 当前 = nullptr;
-    站.改页 = [&](int 源, int k, std::string& p) { 当前->改(源, k, p); };
+    std::atomic<std::size_t> 页字节 = 0;
+    站.改页 = [&](int 源, int k, std::string& p) {
+        当前->改(源, k, p);
+        页字节 += p.size();
+    };
     启动();
     for (const auto& e : 例子) {
         当前 = &e;
+        页字节 = 0;
         const auto 起 = std::chrono::steady_clock::now();
-        const std::string 列表 = 下载(下载源::一号服务器);
+        std::string 列表;
+        std::size_t 分配;
+        {
+            test::分配计数 计数;
+            列表 = 下载(下载源::一号服务器);
+            分配 = 计数.字节();
+        }
         const auto 判定 = 判定下载(下载源::一号服务器, 已存, 列表);
         const auto 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - 起).count();
+        // The list stays small and the pages are read, not copied: a download
+        // allocates what a body grown by doubling takes (under four times its
+        // size) and a little more.
+        EXPECT_LE(列表.size(), 64u << 10) << e.名;
+        EXPECT_LE(分配, 4 * 页字节 + (1u << 20)) << e.名;
         EXPECT_EQ(判定.结论, e.结论) << e.名;
         EXPECT_EQ(判定.消息.文本, 转GBK(e.消息)) << e.名;
         if (判定.结论 == 下载结论::询问更新) {
