@@ -1,14 +1,19 @@
-// Pages made to exhaust memory or time: whatever a fetched page holds, a
-// walk over it copies a bounded amount and reads it in linear time.
+// Pages made to exhaust memory or time: whatever a fetched page holds, each
+// cut of it copies a bounded amount, and a walk reads it in linear time.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <limits>
 #include <string>
 
+#include "data/gbk.h"
 #include "data/text_list.h"
 #include "online/history_update.h"
+#include "online/live_info.h"
+#include "online/notices.h"
+#include "online/upgrade.h"
 #include "tests/online/allocation_count.h"
 #include "tests/online/draw_site.h"
 
@@ -65,6 +70,43 @@ TEST(HostilePages, ARowWalkHoldsAFewKilobytesWhateverThePage) {
         EXPECT_LE(列表.size(), 64u << 10) << e.名;
         EXPECT_LE(分配, 256u << 10) << e.名;  // a sixteenth of the page
         EXPECT_LT(秒, 1.0) << e.名;
+    }
+}
+
+// The other features cut a fixed number of values from a page. A page whose
+// end markers come only at its end makes each value most of the page; the
+// feature allocates what it returns and at most one more copy of the page.
+TEST(HostilePages, TheOtherCutsCopyAPageAFewTimesAtMost) {
+    const std::string 填充(1u << 20, 'x');
+    std::string 四标题;
+    for (int i = 0; i < 4; ++i) 四标题 += 转GBK("中国福利彩票3D");
+    const struct {
+        const char* 名;
+        std::string 页;
+        std::function<std::size_t(std::string_view)> 切;  // the size of what it returns
+    } 例子[] = {
+        {"test number", 四标题 + "style9\">" + 填充 + "</span>",
+         [](std::string_view p) { return 试机号块(p).size(); }},
+        {"ball order", 转GBK("开奖摆球顺序开奖摆球顺序") + "center\">" + 填充 + "</td>",
+         [](std::string_view p) { return 摆球顺序块(p).size(); }},
+        {"video link", 转GBK("中国福利彩票3d开奖实况") + "a href='" + 填充 + "'>",
+         [](std::string_view p) { return 开奖视频地址(p).size(); }},
+        {"notice", 转GBK("公告公告") + 填充 + "###",
+         [](std::string_view p) { return 查看公告文本(p).size(); }},
+        {"version", "3." + std::string(1u << 20, '3'),
+         [](std::string_view p) {
+             (void)有新版本(p);
+             return std::size_t{0};
+         }},
+    };
+    for (const auto& e : 例子) {
+        std::size_t 分配, 结果;
+        {
+            test::分配计数 计数;
+            结果 = e.切(e.页);
+            分配 = 计数.字节();
+        }
+        EXPECT_LE(分配, 结果 + e.页.size() + (4u << 10)) << e.名;
     }
 }
 
