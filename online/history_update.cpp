@@ -58,11 +58,12 @@ long long 最新期号(std::string_view 列表) {
 // bytes more, a digit cell a few bytes.
 constexpr std::size_t 最长格 = 64;
 
-// Appends the first 取 bytes of the cell W stands before (the text before the
-// next "<"). A longer cell than any real one is no value: the row keeps its
-// first 最长格 + 1 bytes with line breaks made blanks, an item no record can
-// be, so the list is malformed and a page without "<" is not copied row by row.
-void 追加格(页面游标& W, std::string& 列表, std::size_t 取 = 最长格) {
+// Appends the cell W stands before (the text before the next "<"), its
+// first 取 bytes. A cell longer than any real one is no value: the row keeps
+// its first 最长格 + 1 bytes with line breaks made blanks, an item no record
+// can be, so the list is malformed and a page without "<" is not copied row
+// by row.
+void 追加格(页面游标& W, std::string& 列表, std::size_t 取 = std::string_view::npos) {
     const std::string_view 格 = W.标记前("<");
     if (格.size() <= 最长格) {
         列表.append(格.substr(0, 取));
