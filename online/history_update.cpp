@@ -54,28 +54,51 @@ long long 最新期号(std::string_view 列表) {
     return 行.empty() ? 0 : 到整数(行.back().substr(0, 7));
 }
 
+// The longest a cell may be: an issue cell holds its seven digits and a few
+// bytes more, a digit cell a few bytes.
+constexpr std::size_t 最长格 = 64;
+
+// Appends the cell W stands before (the text before the next "<"), its
+// first 取 bytes. A cell longer than any real one is no value: the row keeps
+// its first 最长格 + 1 bytes with line breaks made blanks, an item no record
+// can be, so the list is malformed and a page without "<" is not copied row
+// by row.
+void 追加格(页面游标& W, std::string& 列表, std::size_t 取 = std::string_view::npos) {
+    const std::string_view 格 = W.标记前("<");
+    if (格.size() <= 最长格) {
+        列表.append(格.substr(0, 取));
+        return;
+    }
+    const std::size_t 起 = 列表.size();
+    列表.append(格.substr(0, 最长格 + 1));
+    std::replace_if(列表.begin() + static_cast<std::ptrdiff_t>(起), 列表.end(),
+                    [](char c) { return c == '\r' || c == '\n'; }, ' ');
+}
+
 // One row of source 1, W standing before its cells.
 void 读一号行(页面游标& W, std::string& 列表) {
     W.切到标记后("bordercolor");
     W.切到标记后(">");
-    const std::string_view 期号 = W.标记前("<").substr(0, 7);
+    追加格(W, 列表, 7);
     W.切到标记后(">");
     W.切到标记后(">");
-    列表.append(期号).append(" ").append(W.标记前("<")).append(换行);
+    列表.append(" ");
+    追加格(W, 列表);
+    列表.append(换行);
 }
 
 // One row of source 2: the issue, a date, then the three digits in cells.
 void 读二号行(页面游标& W, std::string& 列表) {
     W.切到标记后("center");
     W.切到标记后("<td>");
-    const std::string_view 期号 = W.标记前("<").substr(0, 7);
+    追加格(W, 列表, 7);
     W.切到标记后("<td>");
     W.切到标记后("-");
     W.切到标记后("<td>");
-    列表.append(期号).append(" ");
+    列表.append(" ");
     for (int k = 0; k < 3; ++k) {
         if (k) W.切到标记后("<td>");
-        列表.append(W.标记前("<"));
+        追加格(W, 列表);
     }
     列表.append(换行);
 }
@@ -109,7 +132,10 @@ void 读下载页(下载源 源, std::string_view 页面, std::size_t 最多行�
     页面游标 W(页面);
     W.切到标记后(一号 ? 一号表头() : 二号表头());
     // The row marker is looked for exactly; each pass cuts past one of them.
-    for (std::size_t 行数 = 0; 行数 < 最多行数 && W.含有(行标); ++行数) {
+    // A list of more rows than a download takes is never written, so the walk
+    // stops one row past that: a page of endless rows costs no more than a real one.
+    const std::size_t 已有 = 项数(列表);
+    for (std::size_t 行数 = 0; 行数 < 最多行数 && 已有 + 行数 <= 历史记录数 && W.含有(行标); ++行数) {
         一号 ? 读一号行(W, 列表) : 读二号行(W, 列表);
         W.切到标记后(行标);
     }
@@ -139,6 +165,18 @@ std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const 
     return 下载开奖列表(源, 取页, 进度);
 }
 
+bool 是下一期(long long 前期号, long long 后期号) {
+    const long long 年 = 前期号 / 1000, 号 = 前期号 % 1000;
+    return (后期号 == 前期号 + 1 && 号 < 999) || 后期号 == (年 + 1) * 1000 + 1;
+}
+
+bool 期号相连(std::string_view 列表) {
+    const auto 行 = 拆行(列表);
+    return std::adjacent_find(行.begin(), 行.end(), [](std::string_view 前, std::string_view 后) {
+               return !是下一期(到整数(前.substr(0, 7)), 到整数(后.substr(0, 7)));
+           }) == 行.end();
+}
+
 bool 是开奖列表(std::string_view 列表) {
     if (列表.size() < 换行.size() || 列表.substr(列表.size() - 换行.size()) != 换行) return false;
     const auto 行 = 拆行(列表);
@@ -154,13 +192,16 @@ bool 是开奖列表(std::string_view 列表) {
     const bool 完好 = 是开奖列表(列表);
     if (已存历史.empty()) {
         if (!完整) return {下载结论::结束, 更新消息(首次不全文本())};
-        if (!完好) return {下载结论::结束, 更新消息(下载错误())};
+        if (!完好 || !期号相连(列表)) return {下载结论::结束, 更新消息(下载错误())};
         return {下载结论::首次创建, 更新消息(首次创建文本())};
     }
     // The newest issue of a malformed list cannot be read: a download error.
     if (!完好) return {下载结论::结束, 更新消息(下载错误())};
     if (最新期号(列表) <= 最新期号(已存历史)) return {下载结论::结束, 更新消息(没有新数据())};
-    if (!完整) return {下载结论::结束, 更新消息(下载错误())};
+    // Only the site's latest 200 draws run one by one; a page served twice, a
+    // lost row or made-up issues are not. The test comes after the one above:
+    // a genuine list that lost a page is still told that nothing is new.
+    if (!完整 || !期号相连(列表)) return {下载结论::结束, 更新消息(下载错误())};
     return {下载结论::询问更新, 更新消息(发现新数据(), 消息图标::警告)};
 }
 

@@ -33,7 +33,9 @@ const std::vector<下载页>& 下载计划(下载源 源);
 const std::string& 下载主机(下载源 源, const 网络设置& 设置);
 
 // The rows of one page of a source, "期号 奖号" + CR LF each, in page order,
-// appended to 列表; at most 最多行数 rows.
+// appended to 列表; at most 最多行数 rows, and none once 列表 holds more than
+// a download takes. A cell longer than any real one makes its row malformed,
+// so a list costs a few kilobytes whatever the pages hold.
 void 读下载页(下载源 源, std::string_view 页面, std::size_t 最多行数, std::string& 列表);
 
 // The items of a line list from the last to the first, each with CR LF: the
@@ -53,6 +55,13 @@ std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const 
 // Every item is a seven-digit issue, one space and three digits.
 bool 是开奖列表(std::string_view 列表);
 
+// Whether the issue (YYYYNNN) 后 is the draw after 前: the next number of the
+// same year, or 001 of the next year. Real draws take no other step.
+bool 是下一期(long long 前期号, long long 后期号);
+
+// Whether every issue of a list (oldest first) is the draw after the one before.
+bool 期号相连(std::string_view 列表);
+
 enum class 下载结论 {
     换二号服务器,  // source 1 gave nothing: tell, then download from source 2
     结束,          // tell, and change nothing
@@ -67,7 +76,8 @@ struct 下载判定 {
 
 // What a downloaded list (oldest first) means against the stored history.
 // A list is new only when its newest issue is later than the stored newest,
-// and it is written only when it is 200 well-formed records.
+// and it is written only when it is 200 well-formed records whose issues run
+// one by one (期号相连), at first use too.
 下载判定 判定下载(下载源 源, std::string_view 已存历史, std::string_view 列表);
 
 // "数据更新完毕，请重新启动｛岚枢星仪）！", after a rewrite.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 
 #include "data/gbk.h"
 #include "online/markers.h"
@@ -23,20 +24,29 @@ LANSHU_GBK(视频标题, "中国福利彩票3d开奖实况")
 
 const std::string 分隔线(68, '-');
 
-std::string 去横线(std::string 期号) {
+std::string 去横线(std::string_view 期号) {
     // '-' is never the second byte of a GBK character.
-    std::erase(期号, '-');
-    return 期号;
+    std::string 文本(期号);
+    std::erase(文本, '-');
+    return 文本;
 }
 
-// The value before the end marker, after cutting past the start marker.
-std::string 取值(页面游标& W, std::string_view 起, std::string_view 止) {
+// The value before the end marker, after cutting past the start marker: a
+// view into the page.
+std::string_view 取值(页面游标& W, std::string_view 起, std::string_view 止) {
     W.切到标记后(起);
-    return std::string(W.标记前(止));
+    return W.标记前(止);
 }
 
-std::string 摆球顺序(const std::string 格[3]) {
-    return 百() + 格[0] + "\r\n" + 十() + 格[1] + "\r\n" + 个() + 格[2] + "\r\n";
+// The pieces one after another in one allocation: a value cut from a page
+// may be most of the page, and a chain of + would copy it once per piece.
+std::string 连接(std::initializer_list<std::string_view> 段) {
+    std::size_t 长 = 0;
+    for (const std::string_view 片 : 段) 长 += 片.size();
+    std::string 文本;
+    文本.reserve(长);
+    for (const std::string_view 片 : 段) 文本 += 片;
+    return 文本;
 }
 
 }  // namespace
@@ -46,9 +56,9 @@ std::string 试机号块(std::string_view 首页) {
     for (int i = 0; i < 4; ++i) W.切到标记后(首页标题());
     const std::string 期号 = 去横线(取值(W, "style9\">", "</span>"));
     W.切到标记后(试机号标记());
-    const std::string 甲 = 取值(W, "style11\">", "</span>");
-    const std::string 乙 = 取值(W, "style11\">", "</span>");
-    return "\r\n \r\n" + 期号 + 试机号冒号() + 甲 + "   " + 乙 + "\r\n" + 分隔线;
+    const std::string_view 甲 = 取值(W, "style11\">", "</span>");
+    const std::string_view 乙 = 取值(W, "style11\">", "</span>");
+    return 连接({"\r\n \r\n", 期号, 试机号冒号(), 甲, "   ", 乙, "\r\n", 分隔线});
 }
 
 std::string 摆球顺序块(std::string_view 摆球页) {
@@ -56,17 +66,19 @@ std::string 摆球顺序块(std::string_view 摆球页) {
     V.切到标记后(开奖摆球顺序());
     V.切到标记后(开奖摆球顺序());
     const std::string 期号 = 去横线(取值(V, "center\">", "</td>"));
-    std::string 试机[3], 开奖[3];
-    for (auto& 格 : 试机) 格 = 取值(V, "center\">", "</td>");
-    for (auto& 格 : 开奖) 格 = 取值(V, "center\">", "</td>");
-    return 期号 + 试机摆球顺序冒号() + 摆球顺序(试机) + "\r\n" + 分隔线 + 期号 +
-           开奖摆球顺序冒号() + 摆球顺序(开奖) + "\r\n" + 分隔线;
+    // The test run's 百, 十, 个, then the draw's.
+    std::string_view 格[6];
+    for (auto& 值 : 格) 值 = 取值(V, "center\">", "</td>");
+    return 连接({期号, 试机摆球顺序冒号(), 百(), 格[0], "\r\n", 十(), 格[1], "\r\n", 个(), 格[2], "\r\n",
+                 "\r\n", 分隔线,
+                 期号, 开奖摆球顺序冒号(), 百(), 格[3], "\r\n", 十(), 格[4], "\r\n", 个(), 格[5], "\r\n",
+                 "\r\n", 分隔线});
 }
 
 std::string 开奖视频地址(std::string_view 视频页) {
     页面游标 W(视频页);
     W.切到标记后(视频标题());
-    return 取值(W, "a href='", "'>");
+    return std::string(取值(W, "a href='", "'>"));
 }
 
 bool 可打开网址(std::string_view 地址) {

@@ -13,7 +13,9 @@ LANSHU_GBK(公告浏览栏, "公 告 浏 览 栏")
 }  // namespace
 
 std::string 公告内容(std::string_view 文件文本) {
-    return 取标记前文本(取标记后文本(文件文本, 公告()), "###");
+    页面游标 W(文件文本);
+    W.切到标记后(公告());
+    return std::string(W.标记前("###"));
 }
 
 std::string 查看公告文本(std::string_view 文件文本) {

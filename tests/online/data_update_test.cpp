@@ -27,6 +27,7 @@ class DataUpdateTest : public QObject {
 
 private slots:
     void onlineUpdateDecisions();
+    void falseListsNeverBlockAGenuineUpdate();
     void progressLabelAndListDuringADownload();
     void unsetAndStalledSources();
     void manualEntry();
@@ -167,6 +168,36 @@ void DataUpdateTest::onlineUpdateDecisions() {
         // Source 1 is asked only when chosen, source 2 only when chosen or fallen through to.
         if (e.选源 == 2) QVERIFY2(站.请求数(1) == 0, e.名);
         if (e.选源 == 1 && e.一号.在线) QVERIFY2(站.请求数(2) == 0, e.名);
+    }
+}
+
+// A list of well-formed rows that are not the site's latest draws is a
+// download error, also on first use; nothing is written, so once the site
+// serves its real pages the next click takes them.
+void DataUpdateTest::falseListsNeverBlockAGenuineUpdate() {
+    const std::string 已存 = 开奖历史(100);
+    for (const auto& 假 : 假列表们(102)) {
+        for (const bool 首次 : {false, true}) {
+            const std::optional<std::string> 历史 =
+                首次 ? std::nullopt : std::optional<std::string>(已存);
+            const QByteArray 名 = QByteArray(假.名) + (首次 ? ", first use" : "");
+            开奖站 站;
+            站.一号.行 = 假.行;
+            const std::string 主机 = 站.启动();
+            更新窗口 夹(历史, 主机, 主机);
+            夹.单击("按钮4");
+            比较消息(夹.平台.消息, {下载错误}, 名);
+            QVERIFY2(夹.历史文件() == 历史, 名);
+            QVERIFY2(夹.窗口->isVisible(), 名);
+
+            站.一号.行 = 新到旧(102, 200);
+            夹.平台.消息.clear();
+            夹.按下("透明标签4");
+            夹.单击("按钮4");
+            比较消息(夹.平台.消息, 首次 ? std::vector{首次创建} : std::vector{询问, 完毕}, 名);
+            QVERIFY2(夹.历史文件() == 开奖历史(102), 名);
+            QVERIFY2(!夹.窗口->isVisible(), 名);
+        }
     }
 }
 

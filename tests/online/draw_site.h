@@ -38,6 +38,23 @@ inline std::vector<std::string> 新到旧(int 首, int 个数) {
     return 行;
 }
 
+// Lists a site may serve instead of the latest 200 draws 首 .. 首 + 199: 200
+// well-formed rows, newest first, whose issues do not run one by one.
+struct 假列表 {
+    const char* 名;
+    std::vector<std::string> 行;
+};
+inline std::vector<假列表> 假列表们(int 首) {
+    const auto 真 = 新到旧(首, 200);
+    假列表 编造{"made-up issues up to 9999216", 真};
+    for (int r = 0; r < 16; ++r) 编造.行[r].replace(0, 7, std::to_string(9999216 - r));
+    假列表 同页{"page 1 served for every page", {}};
+    for (int k = 0; k < 8; ++k) 同页.行.insert(同页.行.end(), 真.begin(), 真.begin() + 25);
+    假列表 缺期{"one draw missing", 新到旧(首 - 1, 201)};
+    缺期.行.erase(缺期.行.begin() + 100);
+    return {编造, 同页, 缺期};
+}
+
 inline std::string 读夹具(const std::string& 名) {
     std::ifstream 流(std::filesystem::path(LANSHU_FIXTURES) / "online" / 名, std::ios::binary);
     return {std::istreambuf_iterator<char>(流), std::istreambuf_iterator<char>()};

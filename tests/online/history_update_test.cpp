@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
 
 #include "data/gbk.h"
 #include "data/text_list.h"
+#include "tests/online/allocation_count.h"
 #include "tests/online/draw_site.h"
 
 namespace lanshu {
@@ -118,23 +120,115 @@ TEST_F(DownloadSite, PagesOfAnyShapeNeverGiveAWrongList) {
          下载结论::结束, 下载错误},
         {"zero bytes and binary", [](int, int k, std::string& p) { if (k == 5) p = std::string("\0\xff<>\0", 5); },
          下载结论::结束, 下载错误},
+        // Every cell runs on to the page's last byte: a 1 MiB page of them.
+        {"no '<' until the end",
+         [](int, int, std::string& p) {
+             std::erase(p, '<');
+             const std::string 片 = p;
+             while (p.size() < (1u << 20)) p += 片;
+             p += "<";
+         },
+         下载结论::结束, 下载错误},
     };
     站.一号.行 = 新到旧(102, 200);
     const 例* 当前 = nullptr;
-    站.改页 = [&](int 源, int k, std::string& p) { 当前->改(源, k, p); };
+    std::atomic<std::size_t> 页字节 = 0;
+    站.改页 = [&](int 源, int k, std::string& p) {
+        当前->改(源, k, p);
+        页字节 += p.size();
+    };
     启动();
     for (const auto& e : 例子) {
         当前 = &e;
+        页字节 = 0;
         const auto 起 = std::chrono::steady_clock::now();
-        const std::string 列表 = 下载(下载源::一号服务器);
+        std::string 列表;
+        std::size_t 分配;
+        {
+            test::分配计数 计数;
+            列表 = 下载(下载源::一号服务器);
+            分配 = 计数.字节();
+        }
         const auto 判定 = 判定下载(下载源::一号服务器, 已存, 列表);
         const auto 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - 起).count();
+        // The list stays small and the pages are read, not copied: a download
+        // allocates what a body grown by doubling takes (under four times its
+        // size) and a little more.
+        EXPECT_LE(列表.size(), 64u << 10) << e.名;
+        EXPECT_LE(分配, 4 * 页字节 + (1u << 20)) << e.名;
         EXPECT_EQ(判定.结论, e.结论) << e.名;
         EXPECT_EQ(判定.消息.文本, 转GBK(e.消息)) << e.名;
         if (判定.结论 == 下载结论::询问更新) {
             EXPECT_EQ(列表, 开奖历史(102)) << e.名;
         }
         EXPECT_LT(秒, 2.0) << e.名;
+    }
+}
+
+TEST(IssueRuns, EachIssueIsTheDrawAfterTheOneBefore) {
+    const struct {
+        long long 前, 后;
+        bool 相接;
+    } 表[] = {
+        {2005358, 2005359, true},
+        {2005358, 2006001, true},   // the year changes
+        {2005358, 2005360, false},  // a draw missing
+        {2005358, 2005358, false},  // repeated
+        {2006001, 2005358, false},  // backwards
+        {2005358, 2006002, false},  // the new year's first draw missing
+        {2005358, 2007001, false},  // a year skipped
+        // Real years stop far below 999, but the rule is what counts: 001 of
+        // the next year follows any number, and no number follows 999 in its year.
+        {2005999, 2006001, true},
+        {2005999, 2006000, false},
+        {2005001, 2006001, true},
+    };
+    for (const auto& 例 : 表) EXPECT_EQ(是下一期(例.前, 例.后), 例.相接) << 例.前 << " -> " << 例.后;
+    EXPECT_TRUE(期号相连(开奖历史(300)));  // 2005301 .. 2005358, 2006001 .. 2006142
+    EXPECT_TRUE(期号相连("2005358 123\r\n"));
+    EXPECT_FALSE(期号相连("2005358 123\r\n2005360 456\r\n"));
+}
+
+// A list of 200 well-formed rows is taken only when its issues run one by one;
+// nothing else is written, so a false list cannot block a later update.
+TEST_F(DownloadSite, OnlyARunOfDrawsIsTaken) {
+    const char* 下载错误 = "下载数据错误 请错过晚上7--9点的时间，或者手工更新数据";
+    struct 例 {
+        std::string 名;
+        std::vector<std::string> 行;
+        std::string 存;
+        下载结论 结论;
+        const char* 消息;
+        int 缺页 = 0;  // this page of each source is served empty
+    };
+    std::vector<例> 例子;
+    for (auto& 假 : test::假列表们(102)) {
+        例子.push_back({假.名, 假.行, 已存, 下载结论::结束, 下载错误});
+        例子.push_back({std::string(假.名) + ", first use", 假.行, "", 下载结论::结束, 下载错误});
+    }
+    // Not newer comes first: a false list whose newest is not new changes nothing either.
+    例子.push_back({"page 1 for every page, nothing new", test::假列表们(100)[1].行, 已存,
+                    下载结论::结束, "没有发现新的 3D 数据 ！"});
+    // A genuine list that lost a page has a gap too, and is told as before.
+    例子.push_back({"a page lost, nothing new", 新到旧(100, 200), 已存, 下载结论::结束,
+                    "没有发现新的 3D 数据 ！", 3});
+    例子.push_back({"a page lost, new", 新到旧(102, 200), 已存, 下载结论::结束, 下载错误, 3});
+    例子.push_back({"across a year", 新到旧(300, 200), 已存, 下载结论::询问更新,
+                    "发现了新的 3D 数据,是否更新 ？"});
+    const 例* 当前 = nullptr;
+    站.改页 = [&](int, int k, std::string& p) {
+        if (k == 当前->缺页) p.clear();
+    };
+    启动();
+    for (const auto& e : 例子) {
+        当前 = &e;
+        站.一号.行 = 站.二号.行 = e.行;
+        for (下载源 源 : {下载源::一号服务器, 下载源::二号服务器}) {
+            const std::string 列表 = 下载(源);
+            const auto 判定 = 判定下载(源, e.存, 列表);
+            EXPECT_EQ(判定.结论, e.结论) << e.名 << " / source " << static_cast<int>(源);
+            EXPECT_EQ(判定.消息.文本, 转GBK(e.消息)) << e.名 << " / source " << static_cast<int>(源);
+        }
     }
 }
 
