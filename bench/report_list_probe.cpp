@@ -1,8 +1,9 @@
 // The first 进入分析 on the real window (offscreen) with ROWS extra rows in
 // cjlbk1.dat, which the start-up reads twice into 超级列表框1: the time from
-// the click to its frame, and what the heap and the resident set grew by
-// meanwhile. bench/report_lists.sh runs it with the rows and without and
-// takes the difference as the memory the rows take.
+// the click to its frame, what the heap and the resident set grew by
+// meanwhile, and the bytes the list's model holds. bench/report_lists.sh
+// runs it with the rows and without and takes the difference as the memory
+// the rows take.
 //
 //   report_list_probe DIR ROWS   DIR prepared by `startup_probe --prepare DIR`;
 //                                writes DIR/岚枢星仪/cjlbk1.dat (none for 0 rows)
@@ -21,6 +22,7 @@
 
 #include "app/main_window.h"
 #include "kit/qt_platform.h"
+#include "kit/report_list.h"
 
 namespace {
 
@@ -82,8 +84,11 @@ int main(int argc, char** argv) {
     窗口._透明标签3_鼠标左键被按下();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();  // the layout and the frame
     const double 毫秒 = static_cast<double>(计时.nsecsElapsed()) / 1e6;
-    std::printf("rows %ld bytes %zu ms %.2f heap_mib %.2f rss_mib %.2f\n", 行数,
-                行数 > 0 ? static_cast<std::size_t>(std::filesystem::file_size(附加表)) : 0u, 毫秒,
+    const auto* 表 = 窗口.findChild<lanshu::ReportList*>(QString::fromUtf8("超级列表框1"));
+    const std::size_t 字节 = 行数 > 0 ? std::filesystem::file_size(附加表) : 0;
+    std::printf("rows %ld bytes %zu ms %.2f heap_mib %.2f rss_mib %.2f", 行数, 字节, 毫秒,
                 堆MiB() - 堆前, 常驻MiB() - 常驻前);
+    std::printf(" model_mib %.2f list_rows %d\n",
+                static_cast<double>(表->内容().字节数()) / 1048576.0, 表->内容().行数());
     return 0;
 }

@@ -3,7 +3,8 @@
 # cjlbk1.dat (read twice at start-up) against the same without them, RUNS
 # times each in turn. Prints the medians of the time and of what the heap and
 # the resident set grew by, and the rows' share: the difference of the two,
-# also as a multiple of the bytes read for them (the file twice).
+# also as a multiple of the bytes read for them (the file twice), and the
+# bytes the list's model holds itself.
 #
 #   bench/report_lists.sh [BUILD_DIR] [RUNS] [ROWS]   (defaults: build 9 100000)
 set -euo pipefail
@@ -34,14 +35,19 @@ done | awk -v rows="$rows" '
         for (i = 2; i <= n; i++) { t = v[i]; for (j = i - 1; j >= 1 && v[j] > t; j--) v[j + 1] = v[j]; v[j + 1] = t }
         return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
     }
-    $2 == rows { n++; bytes = $4; ms[n] = $6; heap[n] = $8; rss[n] = $10 }
+    $2 == rows {
+        n++; bytes = $4; ms[n] = $6; heap[n] = $8; rss[n] = $10; model[n] = $12; shown = $14
+    }
     $2 == 0    { m++; ms0[m] = $6; heap0[m] = $8; rss0[m] = $10 }
     END {
         read = 2 * bytes / 1048576
         printf "%d runs each; %d extra rows, %d bytes, read twice: %.2f MiB\n", n, rows, bytes, read
+        printf "rows in 超级列表框1                %7d\n", shown
         printf "first 进入分析 with the rows      median %7.1f ms\n", median(ms, n)
         printf "first 进入分析 without them       median %7.1f ms\n", median(ms0, m)
         h = median(heap, n) - median(heap0, m); r = median(rss, n) - median(rss0, m)
         printf "heap the rows take               %7.1f MiB (%.1f x the bytes read)\n", h, h / read
         printf "resident set the rows take       %7.1f MiB (%.1f x the bytes read)\n", r, r / read
+        d = median(model, n)
+        printf "the list model\x27s own bytes       %7.1f MiB (%.1f x the bytes read)\n", d, d / read
     }'
