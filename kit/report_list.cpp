@@ -1,6 +1,8 @@
 #include "kit/report_list.h"
 
 #include <QHeaderView>
+#include <QPainter>
+#include <QStyleOptionHeader>
 #include <algorithm>
 #include <climits>
 
@@ -10,13 +12,28 @@ namespace lanshu {
 
 namespace {
 
-// A header with its height fixed by the font: Qt's own size hint measures
+// A header with its height fixed by the font (Qt's own size hint measures
 // every section's contents, which the first layout of a filled list pays
-// for at start-up.
+// for), drawn on to the list's right edge past the last column, whose width
+// stays as designed.
 class ReportHeader : public QHeaderView {
 public:
     explicit ReportHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
     QSize sizeHint() const override { return {length(), fontMetrics().height() + 8}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        const int 止 = length() - offset();
+        if (count() == 0 || 止 >= viewport()->width()) return;
+        QStyleOptionHeader 选项;
+        initStyleOption(&选项);
+        选项.state |= QStyle::State_Raised;
+        选项.rect = QRect(止, 0, viewport()->width() - 止, viewport()->height());
+        选项.position = QStyleOptionHeader::End;
+        QPainter 画(viewport());
+        style()->drawControl(QStyle::CE_HeaderSection, &选项, &画, this);
+    }
 };
 
 }  // namespace

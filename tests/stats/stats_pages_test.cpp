@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -76,6 +77,7 @@ private slots:
     void showStringsBuildsTableFilesAndShowsStepTwo();
     void restartReloadsTheSameRows();
     void listsReadAsTablesByAssistiveTechnology();
+    void headersReachTheListsRightEdge();
     void modeChartDrawsTheNewestPeriods();
     void stringChartDrawsOnItsOwnPage();
     void badCurveLineKeepsTheNewerLines();
@@ -206,6 +208,39 @@ void StatsPagesTest::listsReadAsTablesByAssistiveTechnology() {
         };
         QCOMPARE(列头(0), 中(e.首头));
         QCOMPARE(列头(e.列数 - 1), 中(e.末头));
+    }
+}
+
+// The header runs on to the list's right edge past the last column, whose
+// width stays as designed: the face of a section, not the page, is seen there.
+void StatsPagesTest::headersReachTheListsRightEdge() {
+    统计夹具 夹(true);
+    struct 例 {
+        const char* 名;
+        int 页;
+        QList<int> 列宽;
+    };
+    const QList<int> 宽37(12, 37), 宽50(8, 50);
+    for (const 例& e : {例{"超级列表框1", 0, QList<int>{80, 60} + 宽37},
+                        例{"超级列表框2", 1, QList<int>{120, 80} + 宽50}}) {
+        夹.到页(e.页);
+        auto* 表 = 夹.单元<ReportList>(e.名);
+        QList<int> 列宽;
+        for (int c = 0; c < 表->内容().columnCount(); ++c) 列宽 << 表->columnWidth(c);
+        QCOMPARE(列宽, e.列宽);
+        QHeaderView* 头 = 表->header();
+        QCOMPARE(头->width(), 表->viewport()->width());
+        const int 止 = 头->length();
+        QVERIFY2(止 + 8 < 头->width(), e.名);
+        const QImage 图 = 头->grab().toImage();
+        auto 竖条 = [&](int x) {
+            QList<QRgb> 点;
+            for (int y = 0; y < 图.height(); ++y) 点 << 图.pixel(x, y);
+            return 点;
+        };
+        // Just inside the last section (its caption is centred) and past it.
+        for (int x : {止 + 2, (止 + 头->width()) / 2, 头->width() - 3})
+            QCOMPARE(竖条(x), 竖条(止 - 3));
     }
 }
 
