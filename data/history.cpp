@@ -1,6 +1,7 @@
 #include "data/history.h"
 
 #include "data/gbk.h"
+#include "data/report_rows.h"
 #include "data/text_list.h"
 
 namespace lanshu {
@@ -55,12 +56,11 @@ LANSHU_GBK(行消息, "数据错误，")
 }
 
 std::vector<std::vector<std::string>> 表格重载(std::string_view 缓存文本, std::size_t 列数) {
-    std::vector<std::vector<std::string>> 行集;
-    for (auto 行 : 拆行(缓存文本)) {
-        const auto 格 = 分割文本(行, "\\");
-        if (格.size() < 列数) continue;
-        行集.emplace_back(格.begin(), 格.begin() + static_cast<std::ptrdiff_t>(列数));
-    }
+    报表行表 表(列数);
+    表.追加(表.切行(std::string(缓存文本)));
+    std::vector<std::vector<std::string>> 行集(表.行数());
+    for (std::size_t r = 0; r < 行集.size(); ++r)
+        for (std::size_t c = 0; c < 列数; ++c) 行集[r].emplace_back(表.格(r, c));
     return 行集;
 }
 

@@ -37,6 +37,7 @@ struct 开奖历史 {
 
 // The rows of a hit-table cache: every line split at "\" into n cells. A line
 // with fewer cells is skipped (the cache is rebuilt by the show buttons).
+// The cells as the report lists show them (报表行表), copied out.
 std::vector<std::vector<std::string>> 表格重载(std::string_view 缓存文本, std::size_t 列数);
 
 // The welcome banner of the output box.

@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include "kit/report_list.h"
 #include "kit/shell.h"
@@ -54,14 +53,10 @@ void CalculatorPage::_计算收益按钮_被单击() {
         壳_.平台().显示(结果.消息);
         return;
     }
-    倍投超级列表框->clear();
-    std::vector<std::vector<std::string>> 行集;
-    行集.reserve(结果.倍投表.size());
-    for (const auto& 行 : 结果.倍投表) {
-        const auto 格 = 倍投行文本(行);
-        行集.emplace_back(格.begin(), 格.end());
-    }
-    追加报表行(倍投超级列表框, 行集);
+    std::string 行文本;
+    for (const auto& 行 : 结果.倍投表) 追加报表行(行文本, 倍投行文本(行));
+    倍投超级列表框->内容().清空();
+    倍投超级列表框->内容().追加(std::move(行文本));
 }
 
 }  // namespace lanshu

@@ -5,11 +5,11 @@
 
 class QLineEdit;
 class QPushButton;
-class QTreeWidget;
 
 namespace lanshu {
 
 class Shell;
+class ReportList;
 
 class CalculatorPage : public QWidget {
     Q_OBJECT
@@ -28,7 +28,7 @@ private:
     QLineEdit* 最多投入资金编辑框 = nullptr;
     QLineEdit* 预期收益率编辑框 = nullptr;
     QPushButton* 计算收益按钮 = nullptr;
-    QTreeWidget* 倍投超级列表框 = nullptr;
+    ReportList* 倍投超级列表框 = nullptr;
 };
 
 }  // namespace lanshu

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "data/report_rows.h"
 #include "data/tables.h"
 #include "data/text_list.h"
 
@@ -56,21 +57,6 @@ int 字节值(std::string_view 文本, std::size_t i) {
     return c >= '0' && c <= '9' ? c - '0' : 0;
 }
 
-// The cache line of a row: every cell followed by "\", then CR LF.
-void 追加缓存行(std::string& 文本, const std::vector<std::string>& 行) {
-    std::size_t 长 = 2;
-    for (const auto& 格 : 行) 长 += 格.size() + 1;
-    const std::size_t 起 = 文本.size();
-    文本.resize(起 + 长);
-    char* 写 = 文本.data() + 起;
-    for (const auto& 格 : 行) {
-        for (char c : 格) *写++ = c;  // a few bytes: no call for each
-        *写++ = '\\';
-    }
-    写[0] = '\r';
-    写[1] = '\n';
-}
-
 // The curve line of a mode row: of its cells the 7-byte ones (the label) and
 // the 1-byte ones (the flags), each followed by a space, the 3-byte draw
 // skipped; then the number of cells "1" (the one 1-byte text whose number is
@@ -118,7 +104,7 @@ bool 命中模式(std::string_view 组选形式, int 模式) {
         行.emplace_back(期号);
         行.emplace_back(组选);
         for (int k = 0; k < 模式个数; ++k) 行.emplace_back(1, 掩码 >> k & 1u ? '1' : '0');
-        追加缓存行(表.缓存文本, 行);
+        追加报表行(表.缓存文本, 行);
         追加模式曲线行(表.曲线数据, 期号, 组选, 掩码);
     }
     return 表;
@@ -146,7 +132,7 @@ bool 命中模式(std::string_view 组选形式, int 模式) {
             表.曲线数据 += 数;
         }
         表.曲线数据.append(换行);
-        追加缓存行(表.缓存文本, 格);
+        追加报表行(表.缓存文本, 格);
     }
     return 表;
 }

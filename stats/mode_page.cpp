@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
-#include <QTreeWidget>
 
 #include "kit/report_list.h"
 #include "kit/shell.h"
@@ -38,7 +37,7 @@ ModePage::ModePage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
     超级列表框1 = 新报表(this, 中("超级列表框1"), 表头,
                         {80, 60, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37, 37});
     超级列表框1->setGeometry(4, 4, 656, 252);
-    列表_ = std::make_unique<命中列表>(超级列表框1, 模式表列数);
+    列表_ = std::make_unique<命中列表>(超级列表框1);
 
     auto 按钮 = [this](const char* 名字, const char* 文字, QRect 位置) {
         auto* 钮 = new QPushButton(中(文字), this);
@@ -89,7 +88,7 @@ ModePage::ModePage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳) {
 
 ModePage::~ModePage() = default;
 
-void ModePage::追加缓存行(std::string_view 缓存文本) { 列表_->追加缓存行(缓存文本); }
+void ModePage::追加缓存行(std::string 缓存文本) { 列表_->追加缓存行(std::move(缓存文本)); }
 
 void ModePage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -102,7 +101,7 @@ void ModePage::_显示模式超级按钮_被单击() {
     壳_.开始进度(static_cast<int>(表.行集.size()) + 1);
     壳_.清空输出(false);
     // Every run starts from nothing: no row of the start-up or of an earlier run stays.
-    列表_->重建(表.行集);
+    列表_->重建(表.缓存文本);
     壳_.结束进度();
     // While the chart is open the table stays hidden behind it, so the
     // toggle, whose state is the table's visibility, still closes the chart.

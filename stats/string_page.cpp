@@ -5,7 +5,6 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTreeWidget>
 
 #include "kit/report_list.h"
 #include "kit/shell.h"
@@ -38,7 +37,7 @@ StringPage::StringPage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳)
     for (int k = 1; k <= 8; ++k) 表头 << QString::number(k);
     超级列表框2 = 新报表(this, 中("超级列表框2"), 表头, {120, 80, 50, 50, 50, 50, 50, 50, 50, 50});
     超级列表框2->setGeometry(4, 4, 656, 252);
-    列表_ = std::make_unique<命中列表>(超级列表框2, 字串表列数);
+    列表_ = std::make_unique<命中列表>(超级列表框2);
 
     auto 按钮 = [this](const char* 名字, const char* 文字, QRect 位置) {
         auto* 钮 = new QPushButton(中(文字), this);
@@ -103,7 +102,7 @@ StringPage::StringPage(Shell& 壳, QWidget* parent) : QWidget(parent), 壳_(壳)
 
 StringPage::~StringPage() = default;
 
-void StringPage::追加缓存行(std::string_view 缓存文本) { 列表_->追加缓存行(缓存文本); }
+void StringPage::追加缓存行(std::string 缓存文本) { 列表_->追加缓存行(std::move(缓存文本)); }
 
 void StringPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -115,7 +114,7 @@ void StringPage::_显示字符串超级按钮_被单击() {
     壳_.开始进度(static_cast<int>(表.行集.size()) + 1);
     壳_.隐藏().字串曲线图编辑框 = 表.曲线数据;
     // Every run starts from nothing: no row of the start-up or of an earlier run stays.
-    列表_->重建(表.行集);
+    列表_->重建(表.缓存文本);
     壳_.结束进度();
     // While the chart is open the table stays hidden behind it, so the
     // toggle, whose state is the table's visibility, still closes the chart.

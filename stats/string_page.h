@@ -5,16 +5,16 @@
 
 #include <QWidget>
 #include <memory>
-#include <string_view>
+#include <string>
 
 #include "stats/page_units.h"
 
 class QPushButton;
-class QTreeWidget;
 
 namespace lanshu {
 
 class Shell;
+class ReportList;
 class 曲线面板;
 class 命中列表;
 class 曲线图接口;
@@ -28,7 +28,7 @@ public:
     // Appends the rows of a text in the hit-table cache format (fcjlbk2.dat,
     // cjlbk2.dat); lines that do not fit are skipped. Until the page is
     // first shown the rows are kept and put in then, in order.
-    void 追加缓存行(std::string_view 缓存文本);
+    void 追加缓存行(std::string 缓存文本);
 
     // The units of step 2 (their behaviour belongs to the filter). The
     // frame lines 标签3 .. 标签5 only show and hide.
@@ -64,7 +64,7 @@ protected:
 
 private:
     Shell& 壳_;
-    QTreeWidget* 超级列表框2 = nullptr;
+    ReportList* 超级列表框2 = nullptr;
     QPushButton* 显示字符串超级按钮 = nullptr;
     QPushButton* 超级按钮5 = nullptr;
     单元集<单元> 单元_;

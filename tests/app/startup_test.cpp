@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "data/history.h"
+#include "kit/report_list.h"
 #include "kit/ui_text.h"
 #include "tests/app/window_fixture.h"
 
@@ -15,15 +16,15 @@ using namespace lanshu::test;
 
 namespace {
 
-QStringList 行标题(QTreeWidget* 表) {
+QStringList 行标题(const ReportList* 表) {
     QStringList 标题;
-    for (int i = 0; i < 表->topLevelItemCount(); ++i) 标题 << 表->topLevelItem(i)->text(0);
+    for (int i = 0; i < 表->内容().行数(); ++i) 标题 << 表->内容().格(i, 0);
     return 标题;
 }
 
-QStringList 行格(QTreeWidget* 表, int 行) {
+QStringList 行格(const ReportList* 表, int 行) {
     QStringList 格;
-    for (int c = 0; c < 表->columnCount(); ++c) 格 << 表->topLevelItem(行)->text(c);
+    for (int c = 0; c < 表->内容().columnCount(); ++c) 格 << 表->内容().格(行, c);
     return 格;
 }
 
@@ -78,8 +79,8 @@ void StartupTest::firstRunWithoutHistory() {
     QVERIFY(夹.单元<QRadioButton>("添加空格单选框")->isChecked());
     QVERIFY(夹.单元<QRadioButton>("模式1")->isChecked());
     QCOMPARE(夹.单元<QPlainTextEdit>("显示编辑框")->toPlainText(), 显示文本(欢迎横幅()));
-    QCOMPARE(夹.单元<QTreeWidget>("超级列表框1")->topLevelItemCount(), 0);
-    QCOMPARE(夹.单元<QTreeWidget>("超级列表框2")->topLevelItemCount(), 0);
+    QCOMPARE(夹.单元<ReportList>("超级列表框1")->内容().行数(), 0);
+    QCOMPARE(夹.单元<ReportList>("超级列表框2")->内容().行数(), 0);
 
     // The enlarged item leads to the data-update page.
     夹.按下("透明标签4");
@@ -189,9 +190,9 @@ void StartupTest::tablesReloadCachesThenOptionalTablesTwice() {
 
     // The lists are filled when their pages are first shown, with the rows
     // read at start-up, in the start-up's order.
-    auto* 表1 = 夹.单元<QTreeWidget>("超级列表框1");
-    auto* 表2 = 夹.单元<QTreeWidget>("超级列表框2");
-    QCOMPARE(表1->topLevelItemCount() + 表2->topLevelItemCount(), 0);
+    auto* 表1 = 夹.单元<ReportList>("超级列表框1");
+    auto* 表2 = 夹.单元<ReportList>("超级列表框2");
+    QCOMPARE(表1->内容().行数() + 表2->内容().行数(), 0);
     夹.窗口->show();
     夹.按下("透明标签3");
     夹.单元<QTabWidget>("高级选择夹1")->setCurrentIndex(1);

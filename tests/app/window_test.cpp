@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "kit/report_list.h"
 #include "kit/ui_text.h"
 #include "tests/app/window_fixture.h"
 
@@ -98,19 +99,19 @@ void WindowTest::fixedUnitsAsDesigned() {
     for (const char* 名 : {"分割符号单选框", "添加空格单选框", "删除空格单选框"})
         QVERIFY(高级->widget(5)->isAncestorOf(夹.单元(名)));
 
-    auto* 表1 = 夹.单元<QTreeWidget>("超级列表框1");
-    auto* 表2 = 夹.单元<QTreeWidget>("超级列表框2");
+    auto* 表1 = 夹.单元<ReportList>("超级列表框1");
+    auto* 表2 = 夹.单元<ReportList>("超级列表框2");
     QVERIFY(高级->widget(0)->isAncestorOf(表1));
     QVERIFY(高级->widget(1)->isAncestorOf(表2));
-    QCOMPARE(表1->columnCount(), 14);
-    QCOMPARE(表1->headerItem()->text(0), 中("期号"));
-    QCOMPARE(表1->headerItem()->text(13), 中("12"));
+    QCOMPARE(表1->内容().columnCount(), 14);
+    QCOMPARE(表1->内容().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), 中("期号"));
+    QCOMPARE(表1->内容().headerData(13, Qt::Horizontal, Qt::DisplayRole).toString(), 中("12"));
     QCOMPARE(表1->columnWidth(0), 80);
     QCOMPARE(表1->columnWidth(1), 60);
     QCOMPARE(表1->columnWidth(13), 37);
-    QCOMPARE(表2->columnCount(), 10);
-    QCOMPARE(表2->headerItem()->text(0), 中("     期   号"));
-    QCOMPARE(表2->headerItem()->text(1), 中(" 奖  号"));
+    QCOMPARE(表2->内容().columnCount(), 10);
+    QCOMPARE(表2->内容().headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), 中("     期   号"));
+    QCOMPARE(表2->内容().headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), 中(" 奖  号"));
     QCOMPARE(表2->columnWidth(0), 120);
     QCOMPARE(表2->columnWidth(9), 50);
 

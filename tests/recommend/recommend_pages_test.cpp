@@ -9,8 +9,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 
+#include "kit/report_list.h"
 #include "kit/ui_text.h"
 #include "recommend/custom_base_page.h"
 #include "tests/app/window_fixture.h"
@@ -186,14 +186,15 @@ void RecommendPagesTest::calculatorDefaultTableCapAndRefusal() {
     QCOMPARE(夹.无障碍名("倍投超级列表框"), 中("倍投超级列表框"));
     QCOMPARE(夹.无障碍名("计算收益按钮"), 中("计       算"));
 
-    auto* 表 = 夹.单元<QTreeWidget>("倍投超级列表框");
+    auto* 表 = 夹.单元<ReportList>("倍投超级列表框");
     QStringList 表头;
-    for (int c = 0; c < 表->columnCount(); ++c) 表头 << 表->headerItem()->text(c);
+    for (int c = 0; c < 表->内容().columnCount(); ++c)
+        表头 << 表->内容().headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     QCOMPARE(表头, (QStringList{中("期数"), 中("倍数"), 中("本期投入"), 中("累计投入"),
                                 中("本期收益"), 中("累计收益"), 中("收益率")}));
     auto 行 = [表](int i) {
         QStringList 格;
-        for (int c = 0; c < 7; ++c) 格 << 表->topLevelItem(i)->text(c);
+        for (int c = 0; c < 7; ++c) 格 << 表->内容().格(i, c);
         return 格.join(QLatin1Char(' '));
     };
     const char* 默认表[10] = {
@@ -203,14 +204,18 @@ void RecommendPagesTest::calculatorDefaultTableCapAndRefusal() {
         "10 4 80 380 640 260 68.42"};
 
     夹.单击("计算收益按钮");
-    QCOMPARE(表->topLevelItemCount(), 10);
+    QCOMPARE(表->内容().行数(), 10);
     for (int i = 0; i < 10; ++i) QCOMPARE(行(i), 中(默认表[i]));
+    QCoreApplication::processEvents();  // the view lays its rows out
+    QAccessibleTableInterface* 格表 = QAccessible::queryAccessibleInterface(表)->tableInterface();
+    QCOMPARE(格表->rowCount(), 10);
+    QCOMPARE(格表->cellAt(2, 6)->text(QAccessible::Name), 中("166.67"));
     夹.单击("计算收益按钮");  // again: the rows are replaced, not added
-    QCOMPARE(表->topLevelItemCount(), 10);
+    QCOMPARE(表->内容().行数(), 10);
 
     夹.改写("最多投入资金编辑框", "300");
     夹.单击("计算收益按钮");
-    QCOMPARE(表->topLevelItemCount(), 9);
+    QCOMPARE(表->内容().行数(), 9);
     QCOMPARE(行(8), 中(默认表[8]));
 
     夹.改写("投入句数编辑框", "80");
@@ -218,7 +223,7 @@ void RecommendPagesTest::calculatorDefaultTableCapAndRefusal() {
     QCOMPARE(夹.平台.消息.size(), std::size_t{1});
     QCOMPARE(夹.平台.消息[0].文本, 中("投入句数太多！"));
     QVERIFY(夹.平台.消息[0].标题.isEmpty());
-    QCOMPARE(表->topLevelItemCount(), 9);  // a refusal leaves the last table
+    QCOMPARE(表->内容().行数(), 9);  // a refusal leaves the last table
     夹.改写("投入期数编辑框", "0");
     夹.单击("计算收益按钮");
     QCOMPARE(夹.平台.消息.back().文本, 中("数据不正确！"));

@@ -4,6 +4,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QPlainTextEdit>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "kit/report_list.h"
 #include "kit/ui_text.h"
 #include "stats/curve_chart.h"
 #include "stats/mode_page.h"
@@ -23,11 +25,12 @@ using namespace lanshu::test;
 
 namespace {
 
-QList<QStringList> 全部行(QTreeWidget* 表) {
+QList<QStringList> 全部行(const ReportList* 表) {
+    const ReportModel& 内容 = 表->内容();
     QList<QStringList> 行;
-    for (int i = 0; i < 表->topLevelItemCount(); ++i) {
+    for (int i = 0; i < 内容.行数(); ++i) {
         QStringList 格;
-        for (int c = 0; c < 表->columnCount(); ++c) 格 << 表->topLevelItem(i)->text(c);
+        for (int c = 0; c < 内容.columnCount(); ++c) 格 << 内容.格(i, c);
         行 << 格;
     }
     return 行;
@@ -73,6 +76,8 @@ private slots:
     void showModesBuildsTableFilesAndOpensStepOne();
     void showStringsBuildsTableFilesAndShowsStepTwo();
     void restartReloadsTheSameRows();
+    void listsReadAsTablesByAssistiveTechnology();
+    void headersReachTheListsRightEdge();
     void modeChartDrawsTheNewestPeriods();
     void stringChartDrawsOnItsOwnPage();
     void badCurveLineKeepsTheNewerLines();
@@ -80,15 +85,15 @@ private slots:
 
 void StatsPagesTest::showModesBuildsTableFilesAndOpensStepOne() {
     统计夹具 夹(true);
-    auto* 表 = 夹.单元<QTreeWidget>("超级列表框1");
-    QCOMPARE(表->topLevelItemCount(), 7);  // the cache, then the optional rows twice
+    auto* 表 = 夹.单元<ReportList>("超级列表框1");
+    QCOMPARE(表->内容().行数(), 7);  // the cache, then the optional rows twice
     auto& 单元 = 夹.模式页()->步骤一单元();
     QVERIFY(单元.可见(ModePage::单元::选择模式超级按钮));
     QCOMPARE(单元.左边(ModePage::单元::选择模式超级按钮), 112);
 
     for (int 次 = 0; 次 < 2; ++次) {
         夹.单击("显示模式超级按钮");
-        QCOMPARE(表->topLevelItemCount(), 199);  // not 398, and nothing of the start-up
+        QCOMPARE(表->内容().行数(), 199);  // not 398, and nothing of the start-up
     }
     const auto 行 = 全部行(表);
     // Titled with the label of the period after the previous draw: across
@@ -124,8 +129,8 @@ void StatsPagesTest::showModesBuildsTableFilesAndOpensStepOne() {
 void StatsPagesTest::showStringsBuildsTableFilesAndShowsStepTwo() {
     统计夹具 夹(true);
     夹.到页(1);
-    auto* 表 = 夹.单元<QTreeWidget>("超级列表框2");
-    QCOMPARE(表->topLevelItemCount(), 5);
+    auto* 表 = 夹.单元<ReportList>("超级列表框2");
+    QCOMPARE(表->内容().行数(), 5);
     auto& 单元 = 夹.字串页()->步骤二单元();
     using U = StringPage::单元;
     // The step-2 controls in their design: visible, keep and part 2 checked.
@@ -136,7 +141,7 @@ void StatsPagesTest::showStringsBuildsTableFilesAndShowsStepTwo() {
 
     for (int 次 = 0; 次 < 2; ++次) {
         夹.单击("显示字符串超级按钮");
-        QCOMPARE(表->topLevelItemCount(), 200);
+        QCOMPARE(表->内容().行数(), 200);
     }
     const auto 行 = 全部行(表);
     QCOMPARE(行[0][0], 中("2005217"));
@@ -158,8 +163,8 @@ void StatsPagesTest::restartReloadsTheSameRows() {
     夹.单击("显示模式超级按钮");
     夹.到页(1);
     夹.单击("显示字符串超级按钮");
-    const auto 模式行 = 全部行(夹.单元<QTreeWidget>("超级列表框1"));
-    const auto 字串行 = 全部行(夹.单元<QTreeWidget>("超级列表框2"));
+    const auto 模式行 = 全部行(夹.单元<ReportList>("超级列表框1"));
+    const auto 字串行 = 全部行(夹.单元<ReportList>("超级列表框2"));
 
     MainWindow 再启(夹.平台, 夹.运行目录());
     QVERIFY(再启._启动窗口_创建完毕());
@@ -168,15 +173,82 @@ void StatsPagesTest::restartReloadsTheSameRows() {
     再启.show();
     再启._透明标签3_鼠标左键被按下();
     再启.选择分析页(分析页::字符串分析);
-    QCOMPARE(全部行(再启.findChild<QTreeWidget*>(中("超级列表框1"))), 模式行);
-    QCOMPARE(全部行(再启.findChild<QTreeWidget*>(中("超级列表框2"))), 字串行);
+    QCOMPARE(全部行(再启.findChild<ReportList*>(中("超级列表框1"))), 模式行);
+    QCOMPARE(全部行(再启.findChild<ReportList*>(中("超级列表框2"))), 字串行);
+}
+
+// A screen reader finds each list as a table: its name, its rows and
+// columns, the column headers and the cells as the list shows them.
+void StatsPagesTest::listsReadAsTablesByAssistiveTechnology() {
+    统计夹具 夹(true);
+    struct 例 {
+        const char* 名;
+        int 页, 行数, 列数;
+        const char *首头, *末头, *格;  // the cell in the last row and column
+    };
+    for (const 例& e : {例{"超级列表框1", 0, 7, 14, "期号", "12", "1"},
+                        例{"超级列表框2", 1, 5, 10, "     期   号", "8", "1"}}) {
+        夹.到页(e.页);
+        QCoreApplication::processEvents();  // the view lays its rows out
+        QAccessibleInterface* 表 = QAccessible::queryAccessibleInterface(夹.单元(e.名));
+        QVERIFY(表);
+        QCOMPARE(表->text(QAccessible::Name), 中(e.名));
+        QAccessibleTableInterface* 格表 = 表->tableInterface();
+        QVERIFY2(格表, e.名);
+        QCOMPARE(格表->rowCount(), e.行数);
+        QCOMPARE(格表->columnCount(), e.列数);
+        const auto* 内容 = &夹.单元<ReportList>(e.名)->内容();
+        for (int r : {0, e.行数 - 1})
+            for (int c : {0, 1, e.列数 - 1})
+                QCOMPARE(格表->cellAt(r, c)->text(QAccessible::Name), 内容->格(r, c));
+        QCOMPARE(格表->cellAt(e.行数 - 1, e.列数 - 1)->text(QAccessible::Name), 中(e.格));
+        auto 列头 = [&](int c) {
+            const auto 头 = 格表->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
+            return 头.isEmpty() ? QString() : 头.front()->text(QAccessible::Name);
+        };
+        QCOMPARE(列头(0), 中(e.首头));
+        QCOMPARE(列头(e.列数 - 1), 中(e.末头));
+    }
+}
+
+// The header runs on to the list's right edge past the last column, whose
+// width stays as designed: the face of a section, not the page, is seen there.
+void StatsPagesTest::headersReachTheListsRightEdge() {
+    统计夹具 夹(true);
+    struct 例 {
+        const char* 名;
+        int 页;
+        QList<int> 列宽;
+    };
+    const QList<int> 宽37(12, 37), 宽50(8, 50);
+    for (const 例& e : {例{"超级列表框1", 0, QList<int>{80, 60} + 宽37},
+                        例{"超级列表框2", 1, QList<int>{120, 80} + 宽50}}) {
+        夹.到页(e.页);
+        auto* 表 = 夹.单元<ReportList>(e.名);
+        QList<int> 列宽;
+        for (int c = 0; c < 表->内容().columnCount(); ++c) 列宽 << 表->columnWidth(c);
+        QCOMPARE(列宽, e.列宽);
+        QHeaderView* 头 = 表->header();
+        QCOMPARE(头->width(), 表->viewport()->width());
+        const int 止 = 头->length();
+        QVERIFY2(止 + 8 < 头->width(), e.名);
+        const QImage 图 = 头->grab().toImage();
+        auto 竖条 = [&](int x) {
+            QList<QRgb> 点;
+            for (int y = 0; y < 图.height(); ++y) 点 << 图.pixel(x, y);
+            return 点;
+        };
+        // Just inside the last section (its caption is centred) and past it.
+        for (int x : {止 + 2, (止 + 头->width()) / 2, 头->width() - 3})
+            QCOMPARE(竖条(x), 竖条(止 - 3));
+    }
 }
 
 void StatsPagesTest::modeChartDrawsTheNewestPeriods() {
     统计夹具 夹;
     QVERIFY(!已载入图表模块());
     夹.单击("显示模式超级按钮");
-    const auto 行 = 全部行(夹.单元<QTreeWidget>("超级列表框1"));
+    const auto 行 = 全部行(夹.单元<ReportList>("超级列表框1"));
     auto 命中数 = [&](int r) {
         int n = 0;
         for (int c = 2; c < 14; ++c) n += 行[r][c] == "1";
@@ -245,7 +317,7 @@ void StatsPagesTest::stringChartDrawsOnItsOwnPage() {
     统计夹具 夹;
     夹.到页(1);
     夹.单击("显示字符串超级按钮");
-    const auto 行 = 全部行(夹.单元<QTreeWidget>("超级列表框2"));
+    const auto 行 = 全部行(夹.单元<ReportList>("超级列表框2"));
     夹.单击("超级按钮5");
     曲线图接口* 图 = 夹.字串页()->曲线图();
     QVERIFY(图);
