@@ -197,7 +197,11 @@ bool 是开奖列表(std::string_view 列表) {
     }
     // The newest issue of a malformed list cannot be read: a download error.
     if (!完好) return {下载结论::结束, 更新消息(下载错误())};
-    if (最新期号(列表) <= 最新期号(已存历史)) return {下载结论::结束, 更新消息(没有新数据())};
+    // A stored history whose issues do not run (a mistyped manual entry, a
+    // file written elsewhere) has no newest issue to trust: were it compared,
+    // a made-up 9999216 would refuse every genuine list for good.
+    if (期号相连(已存历史) && 最新期号(列表) <= 最新期号(已存历史))
+        return {下载结论::结束, 更新消息(没有新数据())};
     // Only the site's latest 200 draws run one by one; a page served twice, a
     // lost row or made-up issues are not. The test comes after the one above:
     // a genuine list that lost a page is still told that nothing is new.

@@ -215,6 +215,14 @@ TEST_F(DownloadSite, OnlyARunOfDrawsIsTaken) {
     例子.push_back({"a page lost, new", 新到旧(102, 200), 已存, 下载结论::结束, 下载错误, 3});
     例子.push_back({"across a year", 新到旧(300, 200), 已存, 下载结论::询问更新,
                     "发现了新的 3D 数据,是否更新 ？"});
+    // A stored history that does not run cannot refuse a genuine list by its
+    // newest issue: a mistyped entry must not block the next update.
+    std::string 错存 = 已存;
+    错存.replace(错存.size() - 13, 7, "9999216");
+    例子.push_back({"the stored newest made up", 新到旧(100, 200), 错存, 下载结论::询问更新,
+                    "发现了新的 3D 数据,是否更新 ？"});
+    例子.push_back({"the stored newest made up, a page lost", 新到旧(100, 200), 错存, 下载结论::结束,
+                    下载错误, 3});
     const 例* 当前 = nullptr;
     站.改页 = [&](int, int k, std::string& p) {
         if (k == 当前->缺页) p.clear();
