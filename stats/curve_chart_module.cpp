@@ -25,8 +25,10 @@ constexpr qsizetype 最多标签 = 12;
 
 class CurveChart final : public QChartView, public 曲线图接口 {
 public:
-    CurveChart(QWidget* 父, const QString& 标题) : QChartView(父) {
-        auto* 图 = new QChart;
+    // The view is made over its own chart, which it owns: a view made without
+    // one makes a default chart that a later setChart() would orphan.
+    CurveChart(QWidget* 父, const QString& 标题) : QChartView(new QChart, 父) {
+        QChart* 图 = chart();
         图->setTitle(标题);
         图->setTitleBrush(字色);
         图->setBackgroundBrush(底色);
@@ -51,7 +53,6 @@ public:
         图->addAxis(纵轴_, Qt::AlignLeft);
         序列_->attachAxis(横轴_);
         序列_->attachAxis(纵轴_);
-        setChart(图);
         setRenderHint(QPainter::Antialiasing);
         绘制({}, {}, Qt::red);
     }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QSoundEffect>
 #include <QtEndian>
 #include <QTest>
 
@@ -42,6 +43,12 @@ void PlatformTest::chimeModuleCarriesItsClip() {
     auto 播放 = reinterpret_cast<void (*)()>(模块.resolve("lanshu_play_chime"));
     QVERIFY2(播放, qPrintable(模块.errorString()));
     播放();  // no audio device here: it must simply not fail
+    // The clip loads as a sound effect. Waiting for it also keeps the test
+    // from ending with the load under way: Qt Multimedia never frees a load
+    // cut off at exit, and LeakSanitizer reports it.
+    auto* 效果 = QCoreApplication::instance()->findChild<QSoundEffect*>();
+    QVERIFY(效果);
+    QTRY_COMPARE(效果->status(), QSoundEffect::Ready);
 
     QFile 片段(":/sounds/done.wav");
     QVERIFY(片段.open(QIODevice::ReadOnly));
