@@ -74,7 +74,7 @@ bool MainWindow::_启动窗口_创建完毕() {
     模式[0]->setChecked(true);
     使用窗口样式();
 
-    // The history: missing, wrong length, a bad line, or valid.
+    // The history: missing, unreadable, wrong length, a bad line, or valid.
     开奖历史 历史 = 载入开奖历史(目录_);
     隐藏_.启动提取数据编辑框 = 历史.文本;
     switch (历史.状态) {
@@ -82,12 +82,13 @@ bool MainWindow::_启动窗口_创建完毕() {
             精简工具栏();
             平台_.显示(历史.消息);
             break;
+        case 历史状态::读取错误:  // a failed read says nothing of its length: kept
+        case 历史状态::行错误:    // kept: every start ends the same way
+            平台_.显示(历史.消息);
+            return false;
         case 历史状态::长度错误:
             平台_.显示(历史.消息);
             目录_.删除(历史文件名);
-            return false;
-        case 历史状态::行错误:
-            平台_.显示(历史.消息);  // the file stays: every start ends the same way
             return false;
         case 历史状态::有效:
             break;

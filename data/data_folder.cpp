@@ -59,31 +59,38 @@ std::string 系统错误(const char* 做什么, const fs::path& 路径) {
     return {};
 }
 
-std::optional<std::string> 读取文件(const fs::path& 路径) {
+读取结果 尝试读取文件(const fs::path& 路径) {
     // Non-blocking open: a pipe must not wait for a writer.
     const int fd = ::open(路径.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    std::optional<std::string> 内容;
+    if (fd < 0) return {std::nullopt, 系统错误("cannot read", 路径)};
+    读取结果 结果;
     struct stat 状态 {};
-    // Only a regular file: a folder fails on read, and a pipe could block for good.
-    if (::fstat(fd, &状态) == 0 && S_ISREG(状态.st_mode)) {
-        内容.emplace();
-        内容->reserve(static_cast<std::size_t>(状态.st_size));
+    if (::fstat(fd, &状态) != 0) {
+        结果.错误 = 系统错误("cannot read", 路径);
+    } else if (!S_ISREG(状态.st_mode)) {
+        // A folder fails on read, and a pipe could block for good.
+        结果.错误 = "cannot read " + 路径.string() + ": not a regular file";
+    } else {
+        结果.内容.emplace();
+        结果.内容->reserve(static_cast<std::size_t>(状态.st_size));
         char 块[65536];
         for (;;) {
             const ssize_t n = ::read(fd, 块, sizeof 块);
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
-                内容.reset();
+                结果.错误 = 系统错误("cannot read", 路径);
+                结果.内容.reset();
                 break;
             }
-            内容->append(块, static_cast<std::size_t>(n));
+            结果.内容->append(块, static_cast<std::size_t>(n));
         }
     }
     ::close(fd);
-    return 内容;
+    return 结果;
 }
+
+std::optional<std::string> 读取文件(const fs::path& 路径) { return 尝试读取文件(路径).内容; }
 
 std::string 读文件(const fs::path& 路径) { return 读取文件(路径).value_or(std::string()); }
 

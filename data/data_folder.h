@@ -22,11 +22,20 @@ struct 写入结果 {
 // over the old one, so a crash or a full disk never leaves a half-written file.
 写入结果 原子写文件(const std::filesystem::path& 路径, std::string_view 内容);
 
+// The bytes of a file, or why they could not be read.
+struct 读取结果 {
+    std::optional<std::string> 内容;
+    std::string 错误;  // what failed, for the user (UTF-8); empty when read
+};
+
+// Reads the bytes whole; no text when the file cannot be read (missing, a
+// folder or another non-regular file, no permission, a read error), and why.
+读取结果 尝试读取文件(const std::filesystem::path& 路径);
+
 // Reads the bytes whole; a missing or unreadable file reads as the empty text.
 std::string 读文件(const std::filesystem::path& 路径);
 
-// Reads the bytes of a file the user chose; no text when it cannot be read
-// (missing, a folder or another non-regular file, no permission, a read error).
+// Reads the bytes of a file the user chose; no text when it cannot be read.
 std::optional<std::string> 读取文件(const std::filesystem::path& 路径);
 
 class 数据目录 {

@@ -1,4 +1,4 @@
-// The start-up on real data folders: the four outcomes of the history check,
+// The start-up on real data folders: the five outcomes of the history check,
 // the curve files, the table reload and the banner.
 
 #include <QPlainTextEdit>
@@ -9,6 +9,7 @@
 #include "data/history.h"
 #include "kit/ui_text.h"
 #include "tests/app/window_fixture.h"
+#include "tests/data/file_permissions.h"
 
 using namespace lanshu;
 using namespace lanshu::test;
@@ -37,6 +38,8 @@ private slots:
     void wrongLengthDeletesHistoryAndEnds_data();
     void wrongLengthDeletesHistoryAndEnds();
     void badLineKeepsHistoryAndEnds();
+    void unreadableHistoryIsKeptAndEnds_data();
+    void unreadableHistoryIsKeptAndEnds();
     void validHistoryWritesRecordsAndBanner();
     void tablesReloadCachesThenOptionalTablesTwice_data();
     void tablesReloadCachesThenOptionalTablesTwice();
@@ -126,6 +129,47 @@ void StartupTest::badLineKeepsHistoryAndEnds() {
     QCOMPARE(夹.平台.消息[0].文本, 中("数据错误，"));
     QVERIFY(夹.平台.消息[0].标题.isEmpty());
     QCOMPARE(读字节(夹.数据("3D.dat")), 历史);
+    QVERIFY(!std::filesystem::exists(夹.数据("jjfx.dat")));
+}
+
+void StartupTest::unreadableHistoryIsKeptAndEnds_data() {
+    QTest::addColumn<bool>("读出错");
+    QTest::newRow("no read permission") << false;
+    QTest::newRow("I/O error") << true;
+}
+
+void StartupTest::unreadableHistoryIsKeptAndEnds() {
+    QFETCH(bool, 读出错);
+    窗口夹具 夹;
+    const std::string 历史 = 二百期历史();
+    夹.放入("3D.dat", 历史);
+    if (读出错) {
+        std::filesystem::remove(夹.数据("3D.dat"));
+        链接到读不出的文件(夹.数据("3D.dat"));
+    } else {
+        std::filesystem::permissions(夹.数据("3D.dat"), std::filesystem::perms::none);
+    }
+
+    bool 启动;
+    {
+        遵守文件权限 守;
+        启动 = 夹.窗口->_启动窗口_创建完毕();
+    }
+    QVERIFY(!启动);
+
+    // Told why, as a failed read and not as a wrong length; the file stays.
+    QCOMPARE(夹.平台.消息.size(), 1u);
+    const QString 原因 = 读出错 ? "Input/output error" : "Permission denied";
+    QCOMPARE(夹.平台.消息[0].文本, 中("3D 数据无法读取，原有文件没有改变：\ncannot read ") +
+                                       QString::fromStdString(夹.数据("3D.dat").string()) + ": " +
+                                       原因);
+    QCOMPARE(夹.平台.消息[0].图标, 消息图标::错误);
+    if (读出错) {
+        QVERIFY(std::filesystem::is_symlink(夹.数据("3D.dat")));
+    } else {
+        std::filesystem::permissions(夹.数据("3D.dat"), std::filesystem::perms::owner_read);
+        QCOMPARE(读字节(夹.数据("3D.dat")), 历史);
+    }
     QVERIFY(!std::filesystem::exists(夹.数据("jjfx.dat")));
 }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "file_permissions.h"
 #include "test_dir.h"
 
 namespace lanshu {
@@ -50,10 +51,35 @@ TEST(DataFolder, ChosenFileReadsWholeOrNotAtAll) {
     EXPECT_EQ(读取文件(t.路径()), std::nullopt);  // a folder
     ASSERT_EQ(::mkfifo((t.路径() / "pipe.txt").c_str(), 0600), 0);
     EXPECT_EQ(读取文件(t.路径() / "pipe.txt"), std::nullopt);  // refused, not waited on
-    if (::geteuid() != 0) {  // root reads files without permissions
-        fs::permissions(t.路径() / "a.txt", fs::perms::none);
-        EXPECT_EQ(读取文件(t.路径() / "a.txt"), std::nullopt);
+    fs::permissions(t.路径() / "a.txt", fs::perms::none);
+    test::遵守文件权限 守;
+    EXPECT_EQ(读取文件(t.路径() / "a.txt"), std::nullopt);
+}
+
+TEST(DataFolder, FailedReadSaysWhy) {
+    test::临时目录 t;
+    ASSERT_TRUE(原子写文件(t.路径() / "a.txt", "015"));
+    fs::permissions(t.路径() / "a.txt", fs::perms::none);
+    test::链接到读不出的文件(t.路径() / "mem");
+    const struct {
+        fs::path 路径;
+        const char* 原因;
+    } 表[] = {
+        {t.路径() / "gone.txt", "No such file or directory"},
+        {t.路径(), "not a regular file"},
+        {t.路径() / "a.txt", "Permission denied"},
+        {t.路径() / "mem", "Input/output error"},
+    };
+    test::遵守文件权限 守;
+    for (const auto& 例 : 表) {
+        const 读取结果 读 = 尝试读取文件(例.路径);
+        EXPECT_FALSE(读.内容) << 例.原因;
+        EXPECT_EQ(读.错误, "cannot read " + 例.路径.string() + ": " + 例.原因);
     }
+    fs::permissions(t.路径() / "a.txt", fs::perms::owner_read);
+    const 读取结果 好 = 尝试读取文件(t.路径() / "a.txt");
+    EXPECT_EQ(好.内容, "015");
+    EXPECT_EQ(好.错误, "");
 }
 
 TEST(DataFolder, FailedWriteIsReportedAndKeepsTheOldFile) {
@@ -66,12 +92,13 @@ TEST(DataFolder, FailedWriteIsReportedAndKeepsTheOldFile) {
 
     目录.创建文件夹();
     ASSERT_TRUE(目录.写全部("3D.dat", "old"));
-    if (::geteuid() != 0) {  // root writes into read-only folders
-        fs::permissions(目录.数据文件夹(), fs::perms::owner_read | fs::perms::owner_exec);
+    fs::permissions(目录.数据文件夹(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        test::遵守文件权限 守;
         EXPECT_FALSE(目录.写全部("3D.dat", "new"));
-        fs::permissions(目录.数据文件夹(), fs::perms::owner_all);
-        EXPECT_EQ(目录.读全部("3D.dat"), "old");
     }
+    fs::permissions(目录.数据文件夹(), fs::perms::owner_all);
+    EXPECT_EQ(目录.读全部("3D.dat"), "old");
     // A successful write leaves no temporary file behind.
     ASSERT_TRUE(目录.写全部("3D.dat", "new"));
     std::size_t 文件数 = 0;
