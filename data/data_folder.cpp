@@ -120,12 +120,4 @@ bool 数据目录::删除(std::string_view 文件名) const {
     return fs::remove(路径(文件名), ec);
 }
 
-逐行读取器::逐行读取器(const fs::path& 路径) : 流_(路径, std::ios::binary) {}
-
-bool 逐行读取器::读一行(std::string& 行) {
-    if (!流_ || !std::getline(流_, 行)) return false;
-    if (!行.empty() && 行.back() == '\r') 行.pop_back();
-    return true;
-}
-
 }  // namespace lanshu

@@ -4,7 +4,6 @@
 // folder under it; a few files (the saved result) live in the directory itself.
 
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -58,17 +57,6 @@ public:
 private:
     std::filesystem::path 运行目录_;
     std::filesystem::path 数据文件夹_;
-};
-
-// Reads a file line by line; each line without its CR LF (or LF). A missing
-// file gives no lines.
-class 逐行读取器 {
-public:
-    explicit 逐行读取器(const std::filesystem::path& 路径);
-    bool 读一行(std::string& 行);
-
-private:
-    std::ifstream 流_;
 };
 
 }  // namespace lanshu

@@ -107,19 +107,5 @@ TEST(DataFolder, FailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(目录.读全部("3D.dat"), "new");
 }
 
-TEST(DataFolder, ReadsLineByLine) {
-    test::临时目录 t;
-    数据目录 目录(t.路径());
-    目录.创建文件夹();
-    ASSERT_TRUE(目录.写全部("j.dat", "a\r\nb\r\n\r\nc"));
-    逐行读取器 r(目录.路径("j.dat"));
-    std::string 行;
-    std::vector<std::string> 行集;
-    while (r.读一行(行)) 行集.push_back(行);
-    EXPECT_EQ(行集, (std::vector<std::string>{"a", "b", "", "c"}));
-    逐行读取器 无(目录.路径("none.dat"));
-    EXPECT_FALSE(无.读一行(行));
-}
-
 }  // namespace
 }  // namespace lanshu
