@@ -4,6 +4,7 @@
 // folder under it; a few files (the saved result) live in the directory itself.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,20 @@ struct 写入结果 {
 // Writes the bytes whole: a temporary file in the same folder, then a rename
 // over the old one, so a crash or a full disk never leaves a half-written file.
 写入结果 原子写文件(const std::filesystem::path& 路径, std::string_view 内容);
+
+// The temporary file a write of 目标名 goes through:
+// "." + 目标名 + "." + the random number in decimal + ".tmp".
+std::string 临时文件名(std::string_view 目标名, unsigned 随机数);
+
+// The target of 文件名 when it is exactly a name 临时文件名 makes; no target
+// for any other name (".3D.dat.tmp", ".3D.dat.12x.tmp", ".3D.dat.012.tmp").
+std::optional<std::string_view> 临时文件目标(std::string_view 文件名);
+
+// Removes from 文件夹 the temporary files that writes cut off between the
+// temporary file and the rename (a kill, a power cut) left behind, for the
+// targets 是目标 accepts; every other file stays. Failures are ignored.
+void 删除残留临时文件(const std::filesystem::path& 文件夹,
+                      const std::function<bool(std::string_view 目标名)>& 是目标);
 
 // The bytes of a file, or why they could not be read.
 struct 读取结果 {

@@ -1,6 +1,7 @@
 #include "data/data_folder.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -105,6 +106,56 @@ TEST(DataFolder, FailedWriteIsReportedAndKeepsTheOldFile) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(目录.数据文件夹())) ++文件数;
     EXPECT_EQ(文件数, 1u);
     EXPECT_EQ(目录.读全部("3D.dat"), "new");
+}
+
+TEST(DataFolder, TemporaryNamesOfTheAtomicWrite) {
+    EXPECT_EQ(临时文件名("3D.dat", 123), ".3D.dat.123.tmp");
+    const struct {
+        const char* 名;
+        const char* 目标;  // nullptr: no temporary name of the write
+    } 表[] = {
+        {".3D.dat.123.tmp", "3D.dat"},
+        {".jjfx.dat.0.tmp", "jjfx.dat"},
+        {".3D.dat.4294967295.tmp", "3D.dat"},
+        {".notes.txt.5.tmp", "notes.txt"},  // a name of the shape: the caller decides
+        {"..hidden.7.tmp", ".hidden"},
+        {".3D.dat.tmp", nullptr},
+        {".3D.dat.12x.tmp", nullptr},
+        {".3D.dat.012.tmp", nullptr},
+        {".3D.dat.-5.tmp", nullptr},
+        {".3D.dat.+5.tmp", nullptr},
+        {".3D.dat..tmp", nullptr},
+        {".3D.dat.4294967296.tmp", nullptr},  // beyond the random number's range
+        {".3D.dat.99999999999.tmp", nullptr},
+        {"3D.dat.5.tmp", nullptr},
+        {".3D.dat.5.tmp~", nullptr},
+        {".3D.dat.5.TMP", nullptr},
+        {"..5.tmp", nullptr},
+        {".5.tmp", nullptr},
+        {".tmp", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& 例 : 表) {
+        const auto 目标 = 临时文件目标(例.名);
+        if (例.目标)
+            EXPECT_EQ(目标, std::string_view(例.目标)) << 例.名;
+        else
+            EXPECT_EQ(目标, std::nullopt) << 例.名;
+    }
+}
+
+TEST(DataFolder, LeftoverTemporaryFilesOfTheGivenTargetsAreRemoved) {
+    test::临时目录 t;
+    for (const char* 名 : {".3D.dat.77.tmp", ".3D.dat.8.tmp", ".a.dat.9.tmp", ".3D.dat.tmp",
+                           ".3D.dat.12x.tmp", "3D.dat"})
+        ASSERT_TRUE(原子写文件(t.路径() / 名, "x"));
+    fs::create_directory(t.路径() / ".3D.dat.5.tmp");  // only files are removed
+    删除残留临时文件(t.路径(), [](std::string_view 名) { return 名 == "3D.dat"; });
+    std::set<std::string> 余下;
+    for (const auto& e : fs::directory_iterator(t.路径())) 余下.insert(e.path().filename());
+    EXPECT_EQ(余下, (std::set<std::string>{".a.dat.9.tmp", ".3D.dat.tmp", ".3D.dat.12x.tmp",
+                                           "3D.dat", ".3D.dat.5.tmp"}));
+    删除残留临时文件(t.路径() / "missing", [](std::string_view) { return true; });  // no folder: nothing
 }
 
 }  // namespace
