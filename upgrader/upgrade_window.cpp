@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "online/upgrade.h"
+
 namespace lanshu {
 
 namespace {
@@ -69,7 +71,9 @@ void UpgradeWindow::_升级窗口_按钮1_被单击() {
 
 void UpgradeWindow::_升级窗口_按钮2_被单击() {
     // A running program's file can be removed on Linux: no clean-up script.
-    QFile::remove(自身文件_);
+    // Only the hidden copy the program wrote goes: run under any other name
+    // (the build's own upgrader) the file is no leftover of an upgrade.
+    if (是升级程序文件(QFile::encodeName(自身文件_).toStdString())) QFile::remove(自身文件_);
     close();  // the only window: the program ends
 }
 
