@@ -28,7 +28,7 @@ const QString 升级信息 = QStringLiteral("升级信息");
 }  // namespace
 
 void 打开网页(平台服务& 平台, std::string_view 地址) {
-    if (可打开网址(地址)) 平台.打开网址(网址文本(地址));
+    if (可打开网址(地址)) 平台.打开网页或告知(网址文本(地址));
 }
 
 OnlineActions::OnlineActions(Shell& 壳) : 壳_(壳) {}

@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "kit/platform.h"
 #include "online/upgrade.h"
 
 namespace lanshu {
@@ -66,7 +67,7 @@ void UpgradeWindow::_升级窗口_按钮1_被单击() {
         return;
     }
     // The browser offers to open or save the installer; the window stays.
-    服务_.打开网址(安装程序地址_);
+    if (!服务_.打开网址(安装程序地址_)) 服务_.提示(无法打开网页文本(安装程序地址_));
 }
 
 void UpgradeWindow::_升级窗口_按钮2_被单击() {

@@ -15,7 +15,7 @@ namespace lanshu {
 
 // What the window asks of the system; the tests record it instead.
 struct 升级服务 {
-    std::function<void(const QString&)> 打开网址;  // an address opened in the browser
+    std::function<bool(const QString&)> 打开网址;  // an address opened in the browser; false: none could
     std::function<void(const QString&)> 提示;      // a message for the user
 };
 

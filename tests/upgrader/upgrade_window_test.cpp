@@ -29,8 +29,13 @@ namespace {
 
 struct 记录 {
     QStringList 网址, 提示;
+    bool 打开成功 = true;  // false: the desktop has no program to open it
     升级服务 服务() {
-        return {[this](const QString& a) { 网址 << a; }, [this](const QString& t) { 提示 << t; }};
+        return {[this](const QString& a) {
+                    网址 << a;
+                    return 打开成功;
+                },
+                [this](const QString& t) { 提示 << t; }};
     }
 };
 
@@ -65,6 +70,13 @@ void UpgradeWindowTest::downloadHandsTheAddressToTheBrowser() {
     QTest::mouseClick(子<QPushButton>(窗, "按钮1"), Qt::LeftButton);
     QTest::mouseClick(子<QPushButton>(窗, "按钮1"), Qt::LeftButton);
     QCOMPARE(录.网址, QStringList({地址, 地址}));  // any number of downloads
+    QVERIFY(窗.isVisible());
+    QVERIFY(录.提示.isEmpty());
+
+    // Nothing on the desktop opens it: told, with the address.
+    录.打开成功 = false;
+    QTest::mouseClick(子<QPushButton>(窗, "按钮1"), Qt::LeftButton);
+    QCOMPARE(录.提示, QStringList({QString::fromUtf8("无法打开网页：\n") + 地址}));
     QVERIFY(窗.isVisible());
 
     // No maker host set: the user is told, nothing is opened.
