@@ -1,7 +1,8 @@
 // The start-up: brings the window to its start state, makes sure the data
-// folder and the curve files exist, loads and checks the draw history,
-// reloads the hit tables from their caches, writes the gap-analysis records
-// and puts up the welcome banner. Data errors end the process.
+// folder and the curve files exist, removes what cut-off writes left behind,
+// loads and checks the draw history, reloads the hit tables from their
+// caches, writes the gap-analysis records and puts up the welcome banner.
+// Data errors end the process.
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -13,8 +14,10 @@
 #include "app/main_window.h"
 #include "data/gap_records.h"
 #include "data/history.h"
+#include "filter/result_file.h"
 #include "kit/click_label.h"
 #include "kit/ui_text.h"
+#include "online/upgrade.h"
 #include "recommend/custom_base_page.h"
 #include "stats/hit_tables.h"
 #include "stats/mode_page.h"
@@ -50,6 +53,26 @@ void 使用程序外观() {
     使用窗口样式();
 }
 
+namespace {
+
+// The temporary files that writes cut off (a kill, a power cut) left of the
+// files the program writes: in the data folder, and beside the executable
+// the saved results and the upgrader.
+void 删除程序的残留临时文件(const 数据目录& 目录) {
+    删除残留临时文件(目录.数据文件夹(), [](std::string_view 名) {
+        for (const char* 写的 : {历史文件名, 间距分析文件名, 模式缓存文件名, 字串缓存文件名,
+                                 模式曲线文件名, 字串曲线文件名})
+            if (名 == 写的) return true;
+        return false;
+    });
+    const std::string 升级程序名 = 升级程序路径(目录.运行目录()).filename().string();
+    删除残留临时文件(目录.运行目录(), [&](std::string_view 名) {
+        return 名 == 升级程序名 || 是选择注数文件名(名);
+    });
+}
+
+}  // namespace
+
 void MainWindow::精简工具栏() {
     for (int n : {1, 2, 3, 5, 6}) 透明标签[static_cast<std::size_t>(n - 1)]->hide();
     ClickLabel* 更新数据 = 透明标签[3];
@@ -63,6 +86,7 @@ bool MainWindow::_启动窗口_创建完毕() {
     选择夹1->setCurrentIndex(10);  // the start picture
     使用窗口样式();
     目录_.创建文件夹();  // an existing folder or a failure is ignored
+    删除程序的残留临时文件(目录_);
 
     // The curve files exist from the first start on, empty until the
     // statistics build them.
@@ -74,7 +98,7 @@ bool MainWindow::_启动窗口_创建完毕() {
     模式[0]->setChecked(true);
     使用窗口样式();
 
-    // The history: missing, wrong length, a bad line, or valid.
+    // The history: missing, unreadable, wrong length, a bad line, or valid.
     开奖历史 历史 = 载入开奖历史(目录_);
     隐藏_.启动提取数据编辑框 = 历史.文本;
     switch (历史.状态) {
@@ -82,12 +106,13 @@ bool MainWindow::_启动窗口_创建完毕() {
             精简工具栏();
             平台_.显示(历史.消息);
             break;
+        case 历史状态::读取错误:  // a failed read says nothing of its length: kept
+        case 历史状态::行错误:    // kept: every start ends the same way
+            平台_.显示(历史.消息);
+            return false;
         case 历史状态::长度错误:
             平台_.显示(历史.消息);
             目录_.删除(历史文件名);
-            return false;
-        case 历史状态::行错误:
-            平台_.显示(历史.消息);  // the file stays: every start ends the same way
             return false;
         case 历史状态::有效:
             break;

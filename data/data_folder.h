@@ -4,7 +4,7 @@
 // folder under it; a few files (the saved result) live in the directory itself.
 
 #include <filesystem>
-#include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,11 +22,34 @@ struct 写入结果 {
 // over the old one, so a crash or a full disk never leaves a half-written file.
 写入结果 原子写文件(const std::filesystem::path& 路径, std::string_view 内容);
 
+// The temporary file a write of 目标名 goes through:
+// "." + 目标名 + "." + the random number in decimal + ".tmp".
+std::string 临时文件名(std::string_view 目标名, unsigned 随机数);
+
+// The target of 文件名 when it is exactly a name 临时文件名 makes; no target
+// for any other name (".3D.dat.tmp", ".3D.dat.12x.tmp", ".3D.dat.012.tmp").
+std::optional<std::string_view> 临时文件目标(std::string_view 文件名);
+
+// Removes from 文件夹 the temporary files that writes cut off between the
+// temporary file and the rename (a kill, a power cut) left behind, for the
+// targets 是目标 accepts; every other file stays. Failures are ignored.
+void 删除残留临时文件(const std::filesystem::path& 文件夹,
+                      const std::function<bool(std::string_view 目标名)>& 是目标);
+
+// The bytes of a file, or why they could not be read.
+struct 读取结果 {
+    std::optional<std::string> 内容;
+    std::string 错误;  // what failed, for the user (UTF-8); empty when read
+};
+
+// Reads the bytes whole; no text when the file cannot be read (missing, a
+// folder or another non-regular file, no permission, a read error), and why.
+读取结果 尝试读取文件(const std::filesystem::path& 路径);
+
 // Reads the bytes whole; a missing or unreadable file reads as the empty text.
 std::string 读文件(const std::filesystem::path& 路径);
 
-// Reads the bytes of a file the user chose; no text when it cannot be read
-// (missing, a folder or another non-regular file, no permission, a read error).
+// Reads the bytes of a file the user chose; no text when it cannot be read.
 std::optional<std::string> 读取文件(const std::filesystem::path& 路径);
 
 class 数据目录 {
@@ -49,17 +72,6 @@ public:
 private:
     std::filesystem::path 运行目录_;
     std::filesystem::path 数据文件夹_;
-};
-
-// Reads a file line by line; each line without its CR LF (or LF). A missing
-// file gives no lines.
-class 逐行读取器 {
-public:
-    explicit 逐行读取器(const std::filesystem::path& 路径);
-    bool 读一行(std::string& 行);
-
-private:
-    std::ifstream 流_;
 };
 
 }  // namespace lanshu

@@ -70,13 +70,22 @@ std::optional<间距分析记录> 解析间距分析记录(std::string_view 行)
     return r;
 }
 
-std::optional<间距分析记录> 读取间距分析记录(const 数据目录& 目录, std::string_view 期数) {
-    逐行读取器 读取(目录.路径(间距分析文件名));
+std::optional<间距分析记录> 读取间距分析记录(std::string_view 记录, std::string_view 期数) {
+    // A line ends at LF, without a CR before it; a last line needs no end.
+    std::size_t 位置 = 0;
+    std::string_view 行;
+    const auto 读一行 = [&] {
+        if (位置 >= 记录.size()) return false;
+        const std::size_t 尾 = std::min(记录.find('\n', 位置), 记录.size());
+        行 = 记录.substr(位置, 尾 - 位置);
+        if (!行.empty() && 行.back() == '\r') 行.remove_suffix(1);
+        位置 = 尾 + 1;
+        return true;
+    };
     const long long 跳过 = 取整(到数值(期数) - 1);
-    std::string 行;
     for (long long i = 0; i < 跳过; ++i)
-        if (!读取.读一行(行)) return std::nullopt;
-    if (!读取.读一行(行)) return std::nullopt;
+        if (!读一行()) return std::nullopt;
+    if (!读一行()) return std::nullopt;
     return 解析间距分析记录(行);
 }
 

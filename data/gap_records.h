@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/data_folder.h"
 #include "data/message.h"
 
 namespace lanshu {
@@ -28,9 +27,12 @@ struct 间距分析记录 {
 // fewer than seven fields is no record.
 std::optional<间距分析记录> 解析间距分析记录(std::string_view 行);
 
-// Record N (N = 期数, "200": the newest) of jjfx.dat, read afresh. No record
-// when the file is missing or holds fewer than N records.
-std::optional<间距分析记录> 读取间距分析记录(const 数据目录& 目录, std::string_view 期数);
+// Record N (N = 期数, "200": the newest) of the records 记录 (间距分析编辑框,
+// the very bytes jjfx.dat holds when its write succeeds), read line by line.
+// No record when there are fewer than N lines. The features read the
+// start-up's records, not the file: a jjfx.dat that could not be rewritten
+// holds another history's.
+std::optional<间距分析记录> 读取间距分析记录(std::string_view 记录, std::string_view 期数);
 
 // What a feature that needs the newest record tells the user when there is
 // none: it must not compute from nothing.

@@ -11,6 +11,7 @@ LANSHU_GBK(缺失消息, "     系统内没有3D数据\r\n\r\n软件启动后请
 LANSHU_GBK(缺失标题, "福彩3D岚枢星仪       友情提示")
 LANSHU_GBK(长度消息, "数据错误，请错过晚上7--9点的时间 重新启动下载数据")
 LANSHU_GBK(行消息, "数据错误，")
+LANSHU_GBK(读取失败文本, "3D 数据无法读取，原有文件没有改变：")
 
 }  // namespace
 
@@ -46,13 +47,25 @@ LANSHU_GBK(行消息, "数据错误，")
 }
 
 开奖历史 载入开奖历史(const 数据目录& 目录) {
-    if (!目录.存在(历史文件名)) {
-        开奖历史 历史;
+    namespace fs = std::filesystem;
+    const fs::path 路径 = 目录.路径(历史文件名);
+    开奖历史 历史;
+    // Anything there but a regular file counts as missing; a path that cannot
+    // even be looked at (a folder without permission) is unreadable instead.
+    std::error_code ec;
+    const fs::file_type 类型 = fs::status(路径, ec).type();
+    if (类型 != fs::file_type::regular && 类型 != fs::file_type::none) {
         历史.状态 = 历史状态::缺失;
         历史.消息 = {缺失消息(), 缺失标题(), 消息图标::信息};
         return 历史;
     }
-    return 检查开奖历史(目录.读全部(历史文件名));
+    读取结果 读 = 尝试读取文件(路径);
+    if (!读.内容) {
+        历史.状态 = 历史状态::读取错误;
+        历史.消息 = {读取失败文本() + "\r\n" + 转GBK(读.错误), {}, 消息图标::错误};
+        return 历史;
+    }
+    return 检查开奖历史(std::move(*读.内容));
 }
 
 std::vector<std::vector<std::string>> 表格重载(std::string_view 缓存文本, std::size_t 列数) {

@@ -17,6 +17,7 @@ inline constexpr std::size_t 历史行长度 = 11;
 
 enum class 历史状态 {
     缺失,      // no 3D.dat: the user must update the data first
+    读取错误,  // 3D.dat cannot be read: the program ends, the file stays
     长度错误,  // not 2600 bytes: the file is deleted and the program ends
     行错误,    // a line that is not 11 bytes "期号 奖号": the program ends
     有效,
@@ -29,7 +30,8 @@ struct 开奖历史 {
     提示消息 消息;         // what the user is told; empty when valid
 };
 
-// Reads 3D.dat and checks it; changes no file.
+// Reads 3D.dat and checks it; changes no file. A file that cannot be read is
+// not judged by its length: only a file read whole can be of the wrong one.
 开奖历史 载入开奖历史(const 数据目录& 目录);
 
 // Checks a history text as 3D.dat holds it and makes the draw work list.

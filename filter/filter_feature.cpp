@@ -107,7 +107,7 @@ void FilterFeature::改变(const 单元变化& 变) {
 }
 
 std::optional<间距分析记录> FilterFeature::最新记录() const {
-    return 读取间距分析记录(壳_.目录(), 期数编辑框());
+    return 读取间距分析记录(壳_.隐藏().间距分析编辑框, 期数编辑框());
 }
 
 void FilterFeature::应用(const 过滤结果& 结果) {

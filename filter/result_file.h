@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "data/message.h"
 #include "filter/filter_state.h"
@@ -21,6 +22,11 @@ struct 本地时间 {
 
 // The file name as GBK text (no leading zeros).
 std::string 选择注数文件名(const 本地时间& 时间);
+
+// Whether 文件名, as the file system spells it (UTF-8), is one the program
+// gives a saved result: a day 1 .. 31, an hour 0 .. 23, minutes and seconds
+// 0 .. 59, no leading zeros.
+bool 是选择注数文件名(std::string_view 文件名);
 
 // The bytes of the file: the listing, then the record; no final line end.
 std::string 选择注数内容(const 过滤状态& 状态);

@@ -22,10 +22,11 @@ public:
                               消息按钮 按钮) = 0;
     // The completion sound, played without waiting.
     virtual void 播放提示音() = 0;
-    // An address opened in the browser.
-    virtual void 打开网址(const QString& 地址) = 0;
-    // A local document opened with its associated program.
-    virtual void 打开文档(const QString& 路径) = 0;
+    // An address opened in the browser; false when the desktop has no
+    // program to open it.
+    [[nodiscard]] virtual bool 打开网址(const QString& 地址) = 0;
+    // A local document opened with its associated program; false when none could.
+    [[nodiscard]] virtual bool 打开文档(const QString& 路径) = 0;
     // A program started with no arguments, without waiting for it; false
     // when it could not be started.
     virtual bool 启动程序(const QString& 路径) = 0;
@@ -36,6 +37,16 @@ public:
 
     // A core message, converted at the boundary.
     消息回答 显示(const 提示消息& 消息, 消息按钮 按钮 = 消息按钮::确定);
+
+    // A web page or the local help opened; when nothing could open it the
+    // user is told so, with its address.
+    void 打开网页或告知(const QString& 地址);
+    void 打开本地网页或告知(const QString& 路径);
 };
+
+// What the user is told when a page could not be opened (the upgrader too).
+inline QString 无法打开网页文本(const QString& 地址) {
+    return QStringLiteral("无法打开网页：\n") + 地址;
+}
 
 }  // namespace lanshu

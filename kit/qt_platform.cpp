@@ -51,10 +51,10 @@ void Qt平台服务::播放提示音() {
     播放_();
 }
 
-void Qt平台服务::打开网址(const QString& 地址) { QDesktopServices::openUrl(QUrl(地址)); }
+bool Qt平台服务::打开网址(const QString& 地址) { return QDesktopServices::openUrl(QUrl(地址)); }
 
-void Qt平台服务::打开文档(const QString& 路径) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(路径));
+bool Qt平台服务::打开文档(const QString& 路径) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(路径));
 }
 
 bool Qt平台服务::启动程序(const QString& 路径) {

@@ -20,8 +20,8 @@ public:
     消息回答 显示消息(const QString& 文本, const QString& 标题, 消息图标 图标,
                       消息按钮 按钮) override;
     void 播放提示音() override;
-    void 打开网址(const QString& 地址) override;
-    void 打开文档(const QString& 路径) override;
+    bool 打开网址(const QString& 地址) override;
+    bool 打开文档(const QString& 路径) override;
     bool 启动程序(const QString& 路径) override;
     std::optional<QString> 选择打开文件(const QString& 过滤) override;
     QDateTime 现在() override;

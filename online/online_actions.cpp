@@ -29,7 +29,7 @@ const QString 升级信息 = QStringLiteral("升级信息");
 }  // namespace
 
 void 打开网页(平台服务& 平台, std::string_view 地址) {
-    if (可打开网址(地址)) 平台.打开网址(网址文本(地址));
+    if (可打开网址(地址)) 平台.打开网页或告知(网址文本(地址));
 }
 
 std::optional<操作取页> 在线操作(Shell& 壳, std::initializer_list<主机项> 项) {

@@ -16,6 +16,7 @@ class 平台服务;
 
 // Opens a GBK address in the browser, but only an absolute http or https
 // address: text cut from a page (empty, relative, file:, a program) is not.
+// When the desktop cannot open it the user is told.
 void 打开网页(平台服务& 平台, std::string_view 地址);
 
 // The start of a user action that needs one of 项's hosts: the settings, read

@@ -96,7 +96,7 @@ void TutorialWindow::打开(std::string_view 路径) {
 }
 
 void TutorialWindow::_文字教程透明标签_鼠标左键被按下() {
-    壳_.平台().打开文档(QString::fromStdString(壳_.目录().路径(本地帮助文件).string()));
+    壳_.平台().打开本地网页或告知(QString::fromStdString(壳_.目录().路径(本地帮助文件).string()));
 }
 
 void TutorialWindow::_教程窗口_透明标签1_鼠标左键被按下() { 打开(视频教程一路径); }

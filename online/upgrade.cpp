@@ -23,6 +23,10 @@ fs::path 升级程序路径(const fs::path& 运行目录) {
     return 运行目录 / ".福彩3d岚枢星仪在线升级程序";
 }
 
+bool 是升级程序文件(const fs::path& 自身文件) {
+    return 自身文件.has_parent_path() && 自身文件 == 升级程序路径(自身文件.parent_path());
+}
+
 写入结果 写出升级程序(const fs::path& 运行目录, std::string_view 字节) {
     const fs::path 路径 = 升级程序路径(运行目录);
     写入结果 结果 = 原子写文件(路径, 字节);

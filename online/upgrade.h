@@ -27,6 +27,10 @@ bool 有新版本(std::string_view 发布文本);
 // Where the upgrader is written: a hidden file in the program's directory.
 std::filesystem::path 升级程序路径(const std::filesystem::path& 运行目录);
 
+// Whether 自身文件 is the upgrader's hidden file beside the program: only
+// that copy, which the program wrote, removes itself when the user leaves.
+bool 是升级程序文件(const std::filesystem::path& 自身文件);
+
 // Writes the upgrader's bytes whole (replacing an older copy) and makes the
 // file executable.
 写入结果 写出升级程序(const std::filesystem::path& 运行目录, std::string_view 字节);

@@ -1,5 +1,6 @@
 // None of these computes from nothing: without the newest record (no
-// history, or a short jjfx.dat) the user is told to update the data first.
+// history) the user is told to update the data first. The records are the
+// start-up's own, as built from the history it loaded.
 
 #include "recommend/recommend_actions.h"
 
@@ -15,7 +16,7 @@ namespace lanshu {
 RecommendActions::RecommendActions(Shell& 壳) : 壳_(壳) {}
 
 std::optional<间距分析记录> RecommendActions::最新记录() {
-    auto 记录 = 读取间距分析记录(壳_.目录(), 期数编辑框());
+    auto 记录 = 读取间距分析记录(壳_.隐藏().间距分析编辑框, 期数编辑框());
     if (!记录) 壳_.平台().显示(缺少记录消息());
     return 记录;
 }

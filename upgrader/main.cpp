@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
 
     lanshu::UpgradeWindow 窗口(
         地址.empty() ? QString() : lanshu::网址文本(地址),
-        {[](const QString& a) { QDesktopServices::openUrl(QUrl(a)); },
+        {[](const QString& a) { return QDesktopServices::openUrl(QUrl(a)); },
          [&窗口](const QString& 文本) { QMessageBox::warning(&窗口, 窗口.windowTitle(), 文本); }},
         QCoreApplication::applicationFilePath());
     窗口._升级窗口_创建完毕();

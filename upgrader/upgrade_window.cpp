@@ -8,8 +8,10 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "kit/platform.h"
 #include "kit/ui_text.h"
 #include "online/hosts.h"
+#include "online/upgrade.h"
 
 namespace lanshu {
 
@@ -67,12 +69,14 @@ void UpgradeWindow::_升级窗口_按钮1_被单击() {
         return;
     }
     // The browser offers to open or save the installer; the window stays.
-    服务_.打开网址(安装程序地址_);
+    if (!服务_.打开网址(安装程序地址_)) 服务_.提示(无法打开网页文本(安装程序地址_));
 }
 
 void UpgradeWindow::_升级窗口_按钮2_被单击() {
     // A running program's file can be removed on Linux: no clean-up script.
-    QFile::remove(自身文件_);
+    // Only the hidden copy the program wrote goes: run under any other name
+    // (the build's own upgrader) the file is no leftover of an upgrade.
+    if (是升级程序文件(QFile::encodeName(自身文件_).toStdString())) QFile::remove(自身文件_);
     close();  // the only window: the program ends
 }
 

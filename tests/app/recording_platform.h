@@ -30,8 +30,14 @@ public:
         return 答;
     }
     void 播放提示音() override { ++提示音次数; }
-    void 打开网址(const QString& 地址) override { 网址.push_back(地址); }
-    void 打开文档(const QString& 路径) override { 文档.push_back(路径); }
+    bool 打开网址(const QString& 地址) override {
+        网址.push_back(地址);
+        return 打开成功;
+    }
+    bool 打开文档(const QString& 路径) override {
+        文档.push_back(路径);
+        return 打开成功;
+    }
     bool 启动程序(const QString& 路径) override {
         程序.push_back(路径);
         return 启动成功;
@@ -51,6 +57,7 @@ public:
     int 提示音次数 = 0;
     std::vector<QString> 网址;
     std::vector<QString> 文档;
+    bool 打开成功 = true;  // false: the desktop has no program to open a page
     std::vector<QString> 程序;
     bool 启动成功 = true;
     std::vector<QString> 文件过滤;

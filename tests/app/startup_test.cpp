@@ -1,15 +1,17 @@
-// The start-up on real data folders: the four outcomes of the history check,
+// The start-up on real data folders: the five outcomes of the history check,
 // the curve files, the table reload and the banner.
 
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <set>
 
 #include "data/history.h"
 #include "kit/report_list.h"
 #include "kit/ui_text.h"
 #include "tests/app/window_fixture.h"
+#include "tests/data/file_permissions.h"
 
 using namespace lanshu;
 using namespace lanshu::test;
@@ -38,7 +40,10 @@ private slots:
     void wrongLengthDeletesHistoryAndEnds_data();
     void wrongLengthDeletesHistoryAndEnds();
     void badLineKeepsHistoryAndEnds();
+    void unreadableHistoryIsKeptAndEnds_data();
+    void unreadableHistoryIsKeptAndEnds();
     void validHistoryWritesRecordsAndBanner();
+    void leftoverTemporaryFilesGoLookAlikesStay();
     void tablesReloadCachesThenOptionalTablesTwice_data();
     void tablesReloadCachesThenOptionalTablesTwice();
 };
@@ -130,6 +135,47 @@ void StartupTest::badLineKeepsHistoryAndEnds() {
     QVERIFY(!std::filesystem::exists(夹.数据("jjfx.dat")));
 }
 
+void StartupTest::unreadableHistoryIsKeptAndEnds_data() {
+    QTest::addColumn<bool>("读出错");
+    QTest::newRow("no read permission") << false;
+    QTest::newRow("I/O error") << true;
+}
+
+void StartupTest::unreadableHistoryIsKeptAndEnds() {
+    QFETCH(bool, 读出错);
+    窗口夹具 夹;
+    const std::string 历史 = 二百期历史();
+    夹.放入("3D.dat", 历史);
+    if (读出错) {
+        std::filesystem::remove(夹.数据("3D.dat"));
+        链接到读不出的文件(夹.数据("3D.dat"));
+    } else {
+        std::filesystem::permissions(夹.数据("3D.dat"), std::filesystem::perms::none);
+    }
+
+    bool 启动;
+    {
+        遵守文件权限 守;
+        启动 = 夹.窗口->_启动窗口_创建完毕();
+    }
+    QVERIFY(!启动);
+
+    // Told why, as a failed read and not as a wrong length; the file stays.
+    QCOMPARE(夹.平台.消息.size(), 1u);
+    const QString 原因 = 读出错 ? "Input/output error" : "Permission denied";
+    QCOMPARE(夹.平台.消息[0].文本, 中("3D 数据无法读取，原有文件没有改变：\ncannot read ") +
+                                       QString::fromStdString(夹.数据("3D.dat").string()) + ": " +
+                                       原因);
+    QCOMPARE(夹.平台.消息[0].图标, 消息图标::错误);
+    if (读出错) {
+        QVERIFY(std::filesystem::is_symlink(夹.数据("3D.dat")));
+    } else {
+        std::filesystem::permissions(夹.数据("3D.dat"), std::filesystem::perms::owner_read);
+        QCOMPARE(读字节(夹.数据("3D.dat")), 历史);
+    }
+    QVERIFY(!std::filesystem::exists(夹.数据("jjfx.dat")));
+}
+
 void StartupTest::validHistoryWritesRecordsAndBanner() {
     窗口夹具 夹;
     const std::string 历史 = 二百期历史();
@@ -168,6 +214,42 @@ void StartupTest::validHistoryWritesRecordsAndBanner() {
     QVERIFY(显示->toPlainText().endsWith(QString(68, u'-')));
     QVERIFY(夹.可见("显示编辑框"));
     QCOMPARE(夹.单元<QTabWidget>("选择夹1")->currentIndex(), 10);
+}
+
+void StartupTest::leftoverTemporaryFilesGoLookAlikesStay() {
+    窗口夹具 夹;
+    夹.放入("3D.dat", 二百期历史());
+    const auto 放 = [](const std::filesystem::path& 夹路径, const std::set<std::string>& 名单) {
+        for (const auto& 名 : 名单) 写字节(夹路径 / 名, "x");
+    };
+    const std::filesystem::path 数据夹 = 夹.运行目录() / "岚枢星仪";
+    // What cut-off writes of the program's own files leave.
+    放(数据夹, {".3D.dat.123.tmp", ".jjfx.dat.9.tmp", ".fcjlbk1.dat.0.tmp", ".fcjlbk2.dat.77.tmp",
+              ".moshitongjif.dat.4294967295.tmp", ".zicuantongjif.dat.5.tmp"});
+    放(夹.运行目录(), {".8日13时5分3秒选择注数.txt.42.tmp", "..福彩3d岚枢星仪在线升级程序.6.tmp"});
+    // The user's files and names of another shape or target.
+    const std::set<std::string> 数据夹留 = {
+        ".notes.txt.5.tmp", ".3D.dat.tmp", ".3D.dat.12x.tmp", ".3D.dat.012.tmp", "3D.dat.5.tmp",
+        ".cjlbk1.dat.5.tmp", ".settings.ini.5.tmp", "notes.txt"};
+    const std::set<std::string> 运行目录留 = {
+        ".3D.dat.5.tmp", ".8日13时5分3秒选择注数.txt.tmp", ".08日13时5分3秒选择注数.txt.5.tmp",
+        ".32日13时5分3秒选择注数.txt.5.tmp", "8日13时5分3秒选择注数.txt",
+        ".福彩3d岚枢星仪在线升级程序", ".福彩3d岚枢星仪在线升级程序.6.tmp"};
+    放(数据夹, 数据夹留);
+    放(夹.运行目录(), 运行目录留);
+
+    QVERIFY(夹.窗口->_启动窗口_创建完毕());
+
+    const auto 名单 = [](const std::filesystem::path& 夹路径) {
+        std::set<std::string> 名;
+        for (const auto& e : std::filesystem::directory_iterator(夹路径))
+            if (!e.is_directory()) 名.insert(e.path().filename());
+        return 名;
+    };
+    std::set<std::string> 期望 = 数据夹留;
+    期望.insert({"3D.dat", "jjfx.dat", "moshitongjif.dat", "zicuantongjif.dat"});
+    QCOMPARE(名单(数据夹), 期望);
+    QCOMPARE(名单(夹.运行目录()), 运行目录留);
 }
 
 void StartupTest::tablesReloadCachesThenOptionalTablesTwice_data() {

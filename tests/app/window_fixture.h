@@ -16,6 +16,7 @@
 #include "app/main_window.h"
 #include "kit/ui_text.h"
 #include "tests/app/recording_platform.h"
+#include "tests/data/file_permissions.h"
 
 namespace lanshu::test {
 
@@ -87,6 +88,21 @@ struct 窗口夹具 {
         QTest::mousePress(单元(名字), Qt::LeftButton, {}, QPoint(4, 4));
     }
     void 单击(const char* 名字) const { QTest::mouseClick(单元<QAbstractButton>(名字), Qt::LeftButton); }
+
+    // The start-up where nothing can be written into the data folder (a
+    // read-only folder, a full disk): the files put there before stay.
+    bool 只读启动() const {
+        const auto 数据夹 = 运行目录() / "岚枢星仪";
+        std::filesystem::permissions(数据夹, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+        bool 启动;
+        {
+            遵守文件权限 守;
+            启动 = 窗口->_启动窗口_创建完毕();
+        }
+        std::filesystem::permissions(数据夹, std::filesystem::perms::owner_all);
+        return 启动;
+    }
 };
 
 // A started window with a valid history, shown offscreen.

@@ -4,7 +4,6 @@
 
 #include "data/history.h"
 #include "data/text_list.h"
-#include "test_dir.h"
 
 namespace lanshu {
 namespace {
@@ -43,41 +42,55 @@ TEST(GapRecords, ParsedRecordGivesLabelAttributesAndFirstGap) {
     EXPECT_FALSE(解析间距分析记录(""));
 }
 
-class GapRecordFile : public ::testing::Test {
-protected:
-    test::临时目录 t;
-    数据目录 目录{t.路径()};
-    void SetUp() override { 目录.创建文件夹(); }
-};
-
-TEST_F(GapRecordFile, FullHistoryGives4800BytesAndRecord200IsTheNewestDraw) {
-    ASSERT_TRUE(目录.写全部(历史文件名, 读文件(fs::path(LANSHU_FIXTURES) / "history" / "valid_3D.dat")));
-    const auto h = 载入开奖历史(目录);
+TEST(GapRecordRead, FullHistoryGives4800BytesAndRecord200IsTheNewestDraw) {
+    const auto h = 检查开奖历史(读文件(fs::path(LANSHU_FIXTURES) / "history" / "valid_3D.dat"));
     ASSERT_EQ(h.状态, 历史状态::有效);
     const std::string 记录 = 生成间距分析记录(h.工作列表);
     EXPECT_EQ(记录.size(), 4800u);
     EXPECT_EQ(项数(记录), 200u);
-    ASSERT_TRUE(目录.写全部(间距分析文件名, 记录));
 
-    const auto r = 读取间距分析记录(目录, "200");
+    const auto r = 读取间距分析记录(记录, "200");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->字段[0], "2006058");
     EXPECT_EQ(r->字段[1], "589");
     EXPECT_EQ(r->下期期号, 2006059);
     EXPECT_EQ(r->首间距, 3);
     // Record 1 is the oldest; "1" and the first record agree.
-    EXPECT_EQ(读取间距分析记录(目录, "1")->字段[0], 拆行(记录)[0].substr(0, 7));
+    EXPECT_EQ(读取间距分析记录(记录, "1")->字段[0], 拆行(记录)[0].substr(0, 7));
 }
 
-TEST_F(GapRecordFile, MissingOrShortFileGivesNoRecord) {
-    EXPECT_FALSE(读取间距分析记录(目录, "200"));
-    ASSERT_TRUE(目录.写全部(间距分析文件名, ""));
-    EXPECT_FALSE(读取间距分析记录(目录, "200"));
-    std::string 记录;
-    for (int i = 0; i < 199; ++i) 记录 += "2006058,589,1,3,2,4,31\r\n";
-    ASSERT_TRUE(目录.写全部(间距分析文件名, 记录));
-    EXPECT_FALSE(读取间距分析记录(目录, "200"));
-    EXPECT_TRUE(读取间距分析记录(目录, "199"));
+TEST(GapRecordRead, RecordNIsTheNthLine) {
+    const std::string a = "2006001,589,1,3,2,4,31", b = "2006002,000,0,0,0,0,00";
+    const struct {
+        std::string 记录;
+        const char* 期数;
+        const char* 期号;  // nullptr: no record
+    } 表[] = {
+        {a + "\r\n" + b + "\r\n", "2", "2006002"},
+        {a + "\n" + b + "\n", "2", "2006002"},        // LF alone ends a line too
+        {a + "\r\n" + b, "2", "2006002"},             // a last line needs no end
+        {"\r\n" + b + "\r\n", "2", "2006002"},      // an empty line is a line
+        {"\r\n" + b + "\r\n", "1", nullptr},        // ... and no record
+        {a + "\r\n" + b + "\r\n", "3", nullptr},    // fewer than N lines
+        {a + "\r\n" + b + "\r\n", "2.5", "2006002"},  // trunc(N - 1) lines dropped
+        {a + "\r\n" + b + "\r\n", "1.9", "2006001"},
+        {a + "\r\n" + b + "\r\n", "0", "2006001"},  // none dropped when N - 1 < 1
+        {a + "\r\n" + b + "\r\n", "", "2006001"},
+        {"", "1", nullptr},
+    };
+    for (const auto& 例 : 表) {
+        const auto r = 读取间距分析记录(例.记录, 例.期数);
+        if (!例.期号) {
+            EXPECT_FALSE(r) << 例.记录 << " N=" << 例.期数;
+            continue;
+        }
+        ASSERT_TRUE(r) << 例.记录 << " N=" << 例.期数;
+        EXPECT_EQ(r->字段[0], 例.期号) << 例.记录 << " N=" << 例.期数;
+    }
+    std::string 短;
+    for (int i = 0; i < 199; ++i) 短 += a + "\r\n";
+    EXPECT_FALSE(读取间距分析记录(短, "200"));
+    EXPECT_TRUE(读取间距分析记录(短, "199"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "data/gbk.h"
 #include "data/text_list.h"
+#include "file_permissions.h"
 #include "test_dir.h"
 
 namespace lanshu {
@@ -56,6 +57,49 @@ TEST_F(HistoryLoad, WrongLengthOrBadLineEndsWithTheirMessages) {
     // An empty file (left by a manual entry without history) is a wrong length too.
     ASSERT_TRUE(目录.写全部(历史文件名, ""));
     EXPECT_EQ(载入开奖历史(目录).状态, 历史状态::长度错误);
+}
+
+TEST_F(HistoryLoad, UnreadableFileIsToldWithItsReasonAndKept) {
+    // A whole, valid history the program cannot read is neither missing nor
+    // of a wrong length: the caller must not delete it.
+    struct 例 {
+        const char* 名;
+        void (*准备)(const 数据目录&);
+        const char* 原因;
+    };
+    const 例 例子[] = {
+        {"no read permission",
+         [](const 数据目录& d) { fs::permissions(d.路径(历史文件名), fs::perms::none); },
+         "Permission denied"},
+        {"folder not searchable",
+         [](const 数据目录& d) { fs::permissions(d.数据文件夹(), fs::perms::owner_read); },
+         "Permission denied"},
+        {"I/O error",
+         [](const 数据目录& d) {
+             fs::remove(d.路径(历史文件名));
+             test::链接到读不出的文件(d.路径(历史文件名));
+         },
+         "Input/output error"},
+    };
+    for (const auto& e : 例子) {
+        放入("valid_3D.dat");
+        e.准备(目录);
+        开奖历史 h;
+        {
+            test::遵守文件权限 守;
+            h = 载入开奖历史(目录);
+        }
+        fs::permissions(目录.数据文件夹(), fs::perms::owner_all);
+        EXPECT_EQ(h.状态, 历史状态::读取错误) << e.名;
+        const std::string 期望 = 转GBK("3D 数据无法读取，原有文件没有改变：\r\ncannot read ") +
+                                 转GBK(目录.路径(历史文件名).string()) + ": " + e.原因;
+        EXPECT_EQ(h.消息.文本, 期望) << e.名;
+        EXPECT_EQ(h.消息.图标, 消息图标::错误) << e.名;
+        EXPECT_EQ(h.文本, "") << e.名;
+        EXPECT_EQ(h.工作列表, "") << e.名;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(目录.路径(历史文件名)))) << e.名;
+        fs::remove(目录.路径(历史文件名));
+    }
 }
 
 TEST_F(HistoryLoad, ValidHistoryGivesTheDrawWorkList) {

@@ -35,6 +35,7 @@ private slots:
     void wholeFilterIsSavedAsShownWithItsRecord();
     void optionsRandomStringAndRefusals();
     void unitsCarryAccessibleNames();
+    void stepsUseTheRecordsOfThisStart();
 };
 
 void FilterWindowTest::wholeFilterIsSavedAsShownWithItsRecord() {
@@ -169,6 +170,30 @@ void FilterWindowTest::unitsCarryAccessibleNames() {
         {"自定义字符串编辑框", "填入字符串："}, {"编辑框10", "随机字符串为：      位"},
         {"下一步超级按钮", "下一步"},       {"自定义12单选框", "自定义1-2"}};
     for (auto [名, 期望] : 单元) QCOMPARE(夹.无障碍名(名), 中(期望));
+}
+
+void FilterWindowTest::stepsUseTheRecordsOfThisStart() {
+    // Step 1 on the recommended base lists the same bets whether or not the
+    // start could replace a jjfx.dat left from another history (newest 205).
+    QString 清单[2];
+    for (bool 可写 : {true, false}) {
+        窗口夹具 夹;
+        std::string 旧历史 = 二百期历史();
+        旧历史.replace(旧历史.size() - 5, 3, "205");
+        夹.放入("3D.dat", 旧历史);
+        QVERIFY(夹.窗口->_启动窗口_创建完毕());
+        const std::string 陈旧 = 读字节(夹.数据("jjfx.dat"));
+
+        夹.窗口 = std::make_unique<MainWindow>(夹.平台, 夹.运行目录());
+        夹.放入("3D.dat", 二百期历史());
+        QVERIFY(可写 ? 夹.窗口->_启动窗口_创建完毕() : 夹.只读启动());
+        QCOMPARE(读字节(夹.数据("jjfx.dat")) == 陈旧, !可写);
+        夹.按下("透明标签3");
+        夹.单击("选择模式超级按钮");
+        清单[可写] = 夹.单元<QPlainTextEdit>("结果编辑框")->toPlainText();
+    }
+    QVERIFY(清单[1].startsWith(中("                      第2006059期选出的投注号")));
+    QCOMPARE(清单[0], 清单[1]);
 }
 
 QTEST_MAIN(FilterWindowTest)

@@ -18,6 +18,30 @@ TEST(ResultFile, NameFromTheLocalTimeWithoutLeadingZeros) {
     EXPECT_EQ(选择注数文件名({31, 0, 0, 59}), G("31日0时0分59秒选择注数.txt"));
 }
 
+TEST(ResultFile, OnlyTheNamesOfSavedResultsAreKnownAsSuch) {
+    const struct {
+        const char* 名;  // as the file system spells it
+        bool 是;
+    } 表[] = {
+        {"8日13时5分3秒选择注数.txt", true},
+        {"31日0时0分59秒选择注数.txt", true},
+        {"1日23时59分0秒选择注数.txt", true},
+        {"08日13时5分3秒选择注数.txt", false},  // the program writes no leading zero
+        {"8日13时05分3秒选择注数.txt", false},
+        {"0日13时5分3秒选择注数.txt", false},
+        {"32日13时5分3秒选择注数.txt", false},
+        {"8日24时5分3秒选择注数.txt", false},
+        {"8日13时60分3秒选择注数.txt", false},
+        {"8日13时5分60秒选择注数.txt", false},
+        {"8日13时5分3秒选择注数.txt.bak", false},
+        {"8日13时5分秒选择注数.txt", false},
+        {"x8日13时5分3秒选择注数.txt", false},
+        {"8日13时5分3秒选择注数.TXT", false},
+        {"", false},
+    };
+    for (const auto& 例 : 表) EXPECT_EQ(是选择注数文件名(例.名), 例.是) << 例.名;
+}
+
 class ResultFileSave : public testing::Test {
 protected:
     test::临时目录 目录;

@@ -153,6 +153,7 @@ private slots:
     void noticeWindowFromTheToolbar();
     void tutorialWindowFromTheToolbar();
     void siteMenuOpensTheHomePage();
+    void pagesThatCannotBeOpenedAreTold();
     void upToDateVersions();
     void newerVersionHandsOverToTheUpgrader();
     void failedHandOverKeepsTheProgramOpen();
@@ -427,6 +428,39 @@ void OnlineActionsTest::siteMenuOpensTheHomePage() {
     在线夹具 夹("127.0.0.1:8123");
     夹.单元<QAction>("网站菜单")->trigger();
     QCOMPARE(夹.平台.网址, std::vector<QString>{"http://127.0.0.1:8123"});
+}
+
+void OnlineActionsTest::pagesThatCannotBeOpenedAreTold() {
+    // The desktop has no program to open a page or the local help.
+    页面服务器 服务;
+    服务.页面["/movie/all.asp"] = 夹具页("all.asp");
+    const std::string 主机 = 服务.启动();
+    在线夹具 夹(主机);
+    夹.平台.打开成功 = false;
+
+    夹.单元<QAction>("网站菜单")->trigger();
+    夹.按下("透明标签6");
+    在模态窗口中([&](QDialog& 窗) { QTest::mouseClick(子<QPushButton>(窗, "按钮3"), Qt::LeftButton); },
+                 [&] { 夹.按下("透明标签7"); });
+    在模态窗口中(
+        [&](QDialog& 窗) {
+            按(窗, "文字教程透明标签");
+            按(窗, "透明标签1");
+        },
+        [&] { 夹.按下("透明标签8"); });
+
+    const QString 帮助 = QString::fromStdString(夹.数据("bangzhu.html").string());
+    const QStringList 地址 = {本地网址(主机, ""), "http://video.example/movie/live3d.asp",
+                              本地网址(主机, "/liuyan/book_write.asp"), 帮助,
+                              本地网址(主机, "/img/fspjc01.htm")};
+    QCOMPARE(夹.平台.消息.size(), static_cast<std::size_t>(地址.size()));
+    for (int i = 0; i < 地址.size(); ++i) {
+        const 记录消息& 消息 = 夹.平台.消息[static_cast<std::size_t>(i)];
+        QCOMPARE(消息.文本, 中("无法打开网页：\n") + 地址[i]);
+        QCOMPARE(消息.图标, 消息图标::警告);
+        QCOMPARE(消息.按钮, 消息按钮::确定);
+    }
+    QCOMPARE(夹.平台.文档, std::vector<QString>{帮助});
 }
 
 void OnlineActionsTest::upToDateVersions() {

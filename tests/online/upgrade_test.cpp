@@ -54,6 +54,17 @@ TEST(写出升级程序, 隐藏可执行且整体替换旧文件) {
     EXPECT_EQ(std::distance(fs::directory_iterator(目录.路径()), fs::directory_iterator()), 1);
 }
 
+TEST(升级程序文件, 只有程序写出的隐藏副本才算) {
+    const fs::path 目录 = "/opt/lanshu";
+    EXPECT_TRUE(是升级程序文件(升级程序路径(目录)));
+    EXPECT_TRUE(是升级程序文件(升级程序路径("relative/dir")));
+    for (const fs::path& 路径 : {目录 / "lanshu_upgrader", 目录 / "福彩3d岚枢星仪在线升级程序",
+                                目录 / ".福彩3d岚枢星仪在线升级程序.bak",
+                                目录 / ".福彩3d岚枢星仪在线升级程序" / "x",
+                                fs::path(".福彩3d岚枢星仪在线升级程序"), fs::path()})
+        EXPECT_FALSE(是升级程序文件(路径)) << 路径;
+}
+
 TEST(写出升级程序, 写不成时说明原因) {
     test::临时目录 目录;
     const auto 结果 = 写出升级程序(目录.路径() / "no such folder", "x");

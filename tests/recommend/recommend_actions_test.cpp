@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "data/gap_records.h"
+#include "data/history.h"
 #include "data/tables.h"
 #include "data/text_list.h"
 #include "kit/ui_text.h"
@@ -54,6 +55,7 @@ private slots:
     void deepBetsFollowTheCheckedMode();
     void backTestListsEveryPeriod();
     void nothingIsComputedWithoutARecord();
+    void listingsUseTheRecordsOfThisStart();
 };
 
 void RecommendActionsTest::baseListingOnTheOutputPage() {
@@ -113,28 +115,48 @@ void RecommendActionsTest::backTestListsEveryPeriod() {
 }
 
 void RecommendActionsTest::nothingIsComputedWithoutARecord() {
-    // No history at all, and a jjfx.dat cut short while the program runs.
-    for (bool 有历史 : {false, true}) {
-        窗口夹具 夹;
-        if (有历史) 夹.放入("3D.dat", 二百期历史());
-        QVERIFY(夹.窗口->_启动窗口_创建完毕());
-        夹.平台.消息.clear();
-        if (有历史) 夹.放入("jjfx.dat", std::string(读字节(夹.数据("jjfx.dat")), 0, 24 * 199));
-        const QString 横幅 = 输出(夹);
+    窗口夹具 夹;
+    QVERIFY(夹.窗口->_启动窗口_创建完毕());  // no history
+    夹.平台.消息.clear();
+    const QString 横幅 = 输出(夹);
 
-        选菜单(夹, "推荐大底");
-        夹.按下("透明标签2");  // hidden without a history, but its handler must still refuse
-        if (!有历史) 选菜单(夹, "验证");
+    选菜单(夹, "推荐大底");
+    夹.按下("透明标签2");  // hidden without a history, but its handler must still refuse
+    选菜单(夹, "验证");
 
-        const std::size_t 次数 = 有历史 ? 2 : 3;
-        QCOMPARE(夹.平台.消息.size(), 次数);
-        for (const auto& 消息 : 夹.平台.消息) {
-            QCOMPARE(消息.文本, 显示文本(缺少记录消息().文本));
-            QCOMPARE(消息.标题, 显示文本(缺少记录消息().标题));
-        }
-        QCOMPARE(输出(夹), 横幅);
-        QCOMPARE(夹.单元<QTabWidget>("选择夹1")->currentIndex(), 10);
+    QCOMPARE(夹.平台.消息.size(), 3u);
+    for (const auto& 消息 : 夹.平台.消息) {
+        QCOMPARE(消息.文本, 显示文本(缺少记录消息().文本));
+        QCOMPARE(消息.标题, 显示文本(缺少记录消息().标题));
     }
+    QCOMPARE(输出(夹), 横幅);
+    QCOMPARE(夹.单元<QTabWidget>("选择夹1")->currentIndex(), 10);
+}
+
+void RecommendActionsTest::listingsUseTheRecordsOfThisStart() {
+    // jjfx.dat still holds the records of another history (newest draw 205),
+    // and this start cannot replace it.
+    窗口夹具 夹;
+    const std::string 陈旧 = 生成间距分析记录(检查开奖历史(历史025()).工作列表);
+    夹.放入("jjfx.dat", 陈旧);
+    夹.放入("3D.dat", 二百期历史());  // newest draw 985
+    QVERIFY(夹.只读启动());
+    QCOMPARE(读字节(夹.数据("jjfx.dat")), 陈旧);
+
+    // The listings are those of the history this start loaded: base 589.
+    const auto r = 最新记录(夹);
+    QCOMPARE(r.字段[1], std::string("589"));
+    选菜单(夹, "推荐大底");
+    const QString 推荐 = 显示文本(推荐大底清单(2006059, 计算推荐大底(r)));
+    QCOMPARE(输出(夹), 推荐);
+    夹.按下("透明标签2");
+    QCOMPARE(输出(夹), 显示文本(深度推荐投注清单(2006059, 计算推荐大底(r), 模式号码表(1))));
+
+    // Nor does a jjfx.dat cut short while the program runs change them.
+    夹.放入("jjfx.dat", std::string(陈旧, 0, 24 * 199));
+    选菜单(夹, "推荐大底");
+    QCOMPARE(输出(夹), 推荐);
+    QVERIFY(夹.平台.消息.empty());
 }
 
 QTEST_MAIN(RecommendActionsTest)
