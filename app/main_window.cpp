@@ -433,7 +433,11 @@ int MainWindow::选中字符串() const {
     return 0;
 }
 
-void MainWindow::选择主页(主页 页) { 选择夹1->setCurrentIndex(static_cast<int>(页)); }
+void MainWindow::选择主页(主页 页) {
+    // The pages these two hold are made when either first comes forward.
+    if (页 == 主页::分析 || 页 == 主页::倍数计算器) 建立页面();
+    选择夹1->setCurrentIndex(static_cast<int>(页));
+}
 void MainWindow::选择分析页(分析页 页) { 分析夹()->setCurrentIndex(static_cast<int>(页)); }
 分析页 MainWindow::当前分析页() const {
     return 高级选择夹1 ? static_cast<分析页>(高级选择夹1->currentIndex()) : 分析页::模式分析;

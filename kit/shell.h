@@ -34,7 +34,8 @@ struct 隐藏数据 {
 };
 
 // The pages of the two tab controls, for what one page needs of another
-// (through that page's own methods). All exist from the window's construction.
+// (through that page's own methods). The shell makes them when first asked
+// for here, or when the page that holds them first comes forward.
 struct 页面集 {
     ModePage* 模式分析页 = nullptr;         // 高级选择夹1 page 0
     StringPage* 字符串分析页 = nullptr;     // 1
