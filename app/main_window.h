@@ -104,6 +104,7 @@ public:
     void 推进进度(int 步长) override;
     void 结束进度() override;
     void 关闭主窗口() override;
+    QWidget* 主窗口() override { return this; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,6 +12,8 @@
 #include "data/data_folder.h"
 #include "kit/platform.h"
 
+class QWidget;
+
 namespace lanshu {
 
 class ModePage;
@@ -103,6 +105,8 @@ public:
 
     // Closes the main window, which ends the program.
     virtual void 关闭主窗口() = 0;
+    // The main window, the parent its small windows open over.
+    virtual QWidget* 主窗口() = 0;
 
 protected:
     ~Shell() = default;

@@ -12,6 +12,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -138,6 +139,7 @@ class WindowTest : public QObject {
 private slots:
     void fixedUnitsAsDesigned();
     void everyEntryPointShowsItsPageFirstTime();
+    void noticeAndTutorialOpenOverTheWindow();
     void menuEntriesAndFirstItem();
     void analysisItemTwiceReturnsToFirstTab();
     void dataUpdateAfterAnalysisThenExit();
@@ -273,6 +275,20 @@ void WindowTest::everyEntryPointShowsItsPageFirstTime() {
             QVERIFY2(消息.图标 != 消息图标::错误 && 消息.图标 != 消息图标::警告, 例.名);
         if (QString::fromUtf8(例.名).startsWith(QStringLiteral("menu ")))
             QVERIFY2(!夹.单元("推荐大底菜单")->isVisible(), 例.名);
+    }
+}
+
+void WindowTest::noticeAndTutorialOpenOverTheWindow() {
+    新窗口 夹;
+    // Off the screen's centre, so that the two places differ.
+    夹.窗口->move(0, 0);
+    const QPoint 窗口中心 = 夹.窗口->frameGeometry().center();
+    const QPoint 屏幕中心 = 夹.窗口->screen()->availableGeometry().center();
+    QVERIFY((窗口中心 - 屏幕中心).manhattanLength() > 40);
+    for (const char* 项 : {"透明标签7", "透明标签8"}) {
+        QPoint 中心;
+        在模态窗口中([&](QDialog& 窗) { 中心 = 窗.frameGeometry().center(); }, [&] { 夹.按下(项); });
+        QVERIFY2((中心 - 窗口中心).manhattanLength() <= 2, 项);
     }
 }
 
