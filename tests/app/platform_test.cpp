@@ -1,12 +1,16 @@
 // The platform services the window leans on: the crossing of core messages
-// into the dialog's texts, and the chime module the program loads on first use.
+// into the dialog's texts, the message box as it is built, and the chime
+// module the program loads on first use.
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QtEndian>
 #include <QTest>
 
+#include "kit/qt_platform.h"
 #include "tests/app/window_fixture.h"
 
 using namespace lanshu;
@@ -17,6 +21,7 @@ class PlatformTest : public QObject {
 
 private slots:
     void coreMessageReachesTheDialogAsText();
+    void messageBoxShowsItsTitleOrNone();
     void chimeModuleCarriesItsClip();
 };
 
@@ -34,6 +39,23 @@ void PlatformTest::coreMessageReachesTheDialogAsText() {
     QCOMPARE(平台.消息[0].按钮, 消息按钮::确定取消);
     QVERIFY(平台.消息[1].标题.isEmpty());
     QCOMPARE(平台.消息[1].按钮, 消息按钮::确定);
+}
+
+void PlatformTest::messageBoxShowsItsTitleOrNone() {
+    // Qt shows the program's name for an empty window title: a box without
+    // a title carries a blank, which shows as none.
+    const auto 无题 = 建立消息框(中("数据不正确！"), {}, 消息图标::无, 消息按钮::确定);
+    QCOMPARE(无题->windowTitle(), QStringLiteral(" "));
+    QCOMPARE(无题->text(), 中("数据不正确！"));
+    QCOMPARE(无题->buttons().size(), 1);
+    QCOMPARE(无题->button(QMessageBox::Ok)->text(), 中("确定"));
+
+    const auto 有题 = 建立消息框(中("是否更新？"), 中("福彩3D岚枢星仪       友情提示"), 消息图标::询问,
+                                 消息按钮::确定取消);
+    QCOMPARE(有题->windowTitle(), 中("福彩3D岚枢星仪       友情提示"));
+    QCOMPARE(有题->icon(), QMessageBox::Question);
+    QCOMPARE(有题->button(QMessageBox::Cancel)->text(), 中("取消"));
+    QCOMPARE(有题->defaultButton(), 有题->button(QMessageBox::Ok));
 }
 
 void PlatformTest::chimeModuleCarriesItsClip() {
