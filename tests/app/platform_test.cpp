@@ -1,9 +1,12 @@
 // The platform services the window leans on: the crossing of core messages
-// into the dialog's texts, the message box as it is built, and the chime
-// module the program loads on first use.
+// into the dialog's texts, the message box as it is built, Qt's own dialogs
+// in Chinese, and the chime module the program loads on first use.
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 #include <QTest>
 
 #include "kit/qt_platform.h"
+#include "kit/qt_translations.h"
 #include "tests/app/window_fixture.h"
 
 using namespace lanshu;
@@ -22,6 +26,7 @@ class PlatformTest : public QObject {
 private slots:
     void coreMessageReachesTheDialogAsText();
     void messageBoxShowsItsTitleOrNone();
+    void qtDialogsSpeakChinese();
     void chimeModuleCarriesItsClip();
 };
 
@@ -56,6 +61,22 @@ void PlatformTest::messageBoxShowsItsTitleOrNone() {
     QCOMPARE(有题->icon(), QMessageBox::Question);
     QCOMPARE(有题->button(QMessageBox::Cancel)->text(), 中("取消"));
     QCOMPARE(有题->defaultButton(), 有题->button(QMessageBox::Ok));
+}
+
+void PlatformTest::qtDialogsSpeakChinese() {
+    QVERIFY(使用Qt中文译文());
+    QVERIFY(使用Qt中文译文());  // once is enough; a second call changes nothing
+
+    // The open-file dialog as the platform opens it (Qt's own, not shown).
+    QFileDialog 对话(nullptr, QString(), QString(), 中("文本文件 (*.txt)"));
+    对话.setOption(QFileDialog::DontUseNativeDialog);
+    对话.setFileMode(QFileDialog::ExistingFile);
+    const auto 标签 = [&](const char* 名) { return 对话.findChild<QLabel*>(名)->text(); };
+    QCOMPARE(标签("lookInLabel"), 中("查找范围："));
+    QCOMPARE(标签("fileNameLabel"), 中("文件名称(&N)："));
+    auto* 按钮 = 对话.findChild<QDialogButtonBox*>("buttonBox");
+    QCOMPARE(按钮->button(QDialogButtonBox::Open)->text(), 中("打开(&O)"));
+    QCOMPARE(按钮->button(QDialogButtonBox::Cancel)->text(), 中("取消"));
 }
 
 void PlatformTest::chimeModuleCarriesItsClip() {
