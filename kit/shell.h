@@ -96,8 +96,10 @@ public:
     virtual void 清空输出(bool 显示) = 0;
 
     // ---- the progress convention of 进度条1 ----------------------------------
-    // Every change repaints the bar at once without taking user input, so
-    // nothing re-enters while a long handler runs on the UI thread.
+    // The handlers run on the UI thread, so the shell repaints the window
+    // itself while one works: when the bar is shown, and after that when its
+    // value has changed, at most once a frame (16 ms). A repaint takes no
+    // user input, so nothing re-enters a running handler.
     virtual void 开始进度(int 最大值, int 位置 = 0) = 0;  // shown, range 0 .. 最大值
     virtual void 设置进度(int 位置) = 0;                  // clamped to the range
     virtual void 推进进度(int 步长) = 0;                  // position += 步长, clamped

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -148,6 +149,7 @@ private slots:
     void headerMinimiseCloseAndDrag();
     void outputConvention();
     void progressConvention();
+    void progressRepaintsAtMostOncePerFrame();
     void textCrossingKeepsBytes();
     void unitsCarryAccessibleNames();
 };
@@ -451,6 +453,54 @@ void WindowTest::progressConvention() {
     夹.窗口->结束进度();
     QCOMPARE(条->value(), 0);
     QVERIFY(!条->isVisible());
+}
+
+namespace {
+// The values a progress bar showed, one per paint.
+struct 绘出值 : QObject {
+    QList<int> 值;
+    bool eventFilter(QObject* 对象, QEvent* 事件) override {
+        if (事件->type() == QEvent::Paint) 值 << static_cast<QProgressBar*>(对象)->value();
+        return false;
+    }
+};
+}  // namespace
+
+void WindowTest::progressRepaintsAtMostOncePerFrame() {
+    已启动 夹;
+    auto* 条 = 夹.单元<QProgressBar>("进度条1");
+    绘出值 绘出;
+    条->installEventFilter(&绘出);
+
+    // A quick handler, 199 steps: the bar is painted as it is shown, then
+    // once a frame at most.
+    QElapsedTimer 计时;
+    计时.start();
+    夹.窗口->findChild<QAction*>(中("验证"))->trigger();
+    const qint64 毫秒 = 计时.elapsed();
+    QVERIFY2(绘出.值.size() <= 2 + 毫秒 / 16,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(绘出.值.size()).arg(毫秒)));
+    QVERIFY(!条->isVisible());
+
+    // A long one: a step a frame after the last paint shows at once; a step
+    // that changes nothing paints nothing.
+    绘出.值.clear();
+    夹.窗口->开始进度(100, 5);
+    for (int 位 : {25, 50, 50, 75}) {
+        QTest::qSleep(20);
+        夹.窗口->设置进度(位);
+    }
+    QCOMPARE(绘出.值, QList<int>({5, 25, 50, 75}));
+    // Within a frame of it a step waits for the next one.
+    夹.窗口->设置进度(80);
+    QCOMPARE(绘出.值.size(), 4);
+    QTest::qSleep(20);
+    夹.窗口->推进进度(10);
+    QCOMPARE(绘出.值.last(), 90);
+    夹.窗口->结束进度();
+    QCoreApplication::processEvents();
+    QVERIFY(!条->isVisible());
+    QCOMPARE(条->value(), 0);
 }
 
 void WindowTest::textCrossingKeepsBytes() {
