@@ -5,12 +5,14 @@
 #include "app/font_preload.h"
 #include "app/main_window.h"
 #include "kit/qt_platform.h"
+#include "kit/qt_translations.h"
 
 int main(int argc, char** argv) {
     lanshu::字体配置预读 字体配置;  // while the application connects to the display
     QApplication 应用(argc, argv);
     字体配置.等待();
     lanshu::使用程序外观();
+    lanshu::使用Qt中文译文();
 
     lanshu::Qt平台服务 平台;
     lanshu::MainWindow 窗口(平台, QCoreApplication::applicationDirPath().toStdString());

@@ -433,7 +433,11 @@ int MainWindow::选中字符串() const {
     return 0;
 }
 
-void MainWindow::选择主页(主页 页) { 选择夹1->setCurrentIndex(static_cast<int>(页)); }
+void MainWindow::选择主页(主页 页) {
+    // The pages these two hold are made when either first comes forward.
+    if (页 == 主页::分析 || 页 == 主页::倍数计算器) 建立页面();
+    选择夹1->setCurrentIndex(static_cast<int>(页));
+}
 void MainWindow::选择分析页(分析页 页) { 分析夹()->setCurrentIndex(static_cast<int>(页)); }
 分析页 MainWindow::当前分析页() const {
     return 高级选择夹1 ? static_cast<分析页>(高级选择夹1->currentIndex()) : 分析页::模式分析;
@@ -462,28 +466,41 @@ void MainWindow::完成输出(std::string_view 文本) {
     显示编辑框->show();
 }
 
-namespace {
-void 重绘进度() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-}  // namespace
+// QProgressBar repaints itself at once, synchronously, at every step that
+// moves its chunk, and each repaint is flushed to the screen: one per record
+// made a quick handler miss its frame, while the eye sees one a frame at
+// most. Between two frames the bar's updates are off and it takes its
+// values unseen.
+void MainWindow::重绘进度(bool 立即) {
+    constexpr qint64 一帧毫秒 = 16;
+    if (!立即 && (进度条1->value() == 已绘进度_ || 进度重绘计时_.elapsed() < 一帧毫秒)) return;
+    已绘进度_ = 进度条1->value();
+    进度条1->setUpdatesEnabled(true);  // and the bar marked for repainting
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    进度重绘计时_.start();
+    进度条1->setUpdatesEnabled(false);
+}
 
 void MainWindow::开始进度(int 最大值, int 位置) {
+    进度条1->setUpdatesEnabled(true);
     进度条1->setRange(0, std::max(最大值, 1));  // 0 .. 0 would be a busy bar
     进度条1->setValue(std::clamp(位置, 0, 进度条1->maximum()));
     进度条1->show();
-    重绘进度();
+    重绘进度(true);  // the page and the bar on screen before the work
 }
 
 void MainWindow::设置进度(int 位置) {
     进度条1->setValue(std::clamp(位置, 进度条1->minimum(), 进度条1->maximum()));
-    重绘进度();
+    重绘进度(false);
 }
 
 void MainWindow::推进进度(int 步长) { 设置进度(进度条1->value() + 步长); }
 
+// The handler ends right after: the event loop paints the bar's end.
 void MainWindow::结束进度() {
     进度条1->setValue(0);
     进度条1->hide();
-    重绘进度();
+    进度条1->setUpdatesEnabled(true);
 }
 
 void MainWindow::关闭主窗口() {

@@ -7,6 +7,7 @@
 // objects of the toolbar and the menu; it hands all of them one Shell.
 // Every unit carries its name as objectName.
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QWidget>
 #include <array>
@@ -104,6 +105,7 @@ public:
     void 推进进度(int 步长) override;
     void 结束进度() override;
     void 关闭主窗口() override;
+    QWidget* 主窗口() override { return this; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -118,6 +120,7 @@ private:
     void 启动页面();
     QTabWidget* 分析夹();  // 高级选择夹1, with the pages built
     void 只选字符串(int n);
+    void 重绘进度(bool 立即);  // 立即: whatever the value and the time
     void 精简工具栏();
 
     平台服务& 平台_;
@@ -167,6 +170,8 @@ private:
     // bottom strip
     QWidget* 画板3 = nullptr;
     QProgressBar* 进度条1 = nullptr;
+    QElapsedTimer 进度重绘计时_;  // since the bar was last repainted
+    int 已绘进度_ = -1;           // the value it showed then
 };
 
 }  // namespace lanshu

@@ -19,7 +19,7 @@ void MainWindow::_透明标签1_鼠标左键被按下(QPoint 鼠标位置) {
 void MainWindow::_透明标签3_鼠标左键被按下() {
     QTabWidget* 高级选择夹1 = 分析夹();
     if (高级选择夹1->isHidden()) {
-        选择夹1->setCurrentIndex(0);
+        选择主页(主页::分析);
         高级选择夹1->setVisible(true);
         高级选择夹1显示标志 = 0;
         高级选择夹1->setCurrentIndex(0);
@@ -32,14 +32,14 @@ void MainWindow::_透明标签3_鼠标左键被按下() {
 }
 
 void MainWindow::_透明标签4_鼠标左键被按下() {
-    选择夹1->setCurrentIndex(0);
+    选择主页(主页::分析);
     QTabWidget* 高级选择夹1 = 分析夹();
     高级选择夹1->setCurrentIndex(4);
     高级选择夹1显示标志 = 1;
     高级选择夹1->setVisible(true);
 }
 
-void MainWindow::_倍数计算器_被选择() { 选择夹1->setCurrentIndex(2); }
+void MainWindow::_倍数计算器_被选择() { 选择主页(主页::倍数计算器); }
 
 void MainWindow::_图形按钮1_被单击() { 关闭主窗口(); }
 

@@ -21,6 +21,7 @@
 #include "data/tables.h"
 #include "data/text_list.h"
 #include "kit/qt_platform.h"
+#include "kit/qt_translations.h"
 
 namespace {
 
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     QApplication 应用(argc, argv);
     字体配置.等待();
     lanshu::使用程序外观();
+    lanshu::使用Qt中文译文();
 
     lanshu::Qt平台服务 平台;
     lanshu::MainWindow 窗口(平台, 目录);

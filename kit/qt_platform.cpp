@@ -19,8 +19,8 @@ QWidget* Qt平台服务::对话父窗口() const {
     return 父窗口_ && 父窗口_->isVisible() ? 父窗口_.data() : nullptr;
 }
 
-消息回答 Qt平台服务::显示消息(const QString& 文本, const QString& 标题, 消息图标 图标,
-                              消息按钮 按钮) {
+std::unique_ptr<QMessageBox> 建立消息框(const QString& 文本, const QString& 标题, 消息图标 图标,
+                                       消息按钮 按钮, QWidget* 父) {
     QMessageBox::Icon 图 = QMessageBox::NoIcon;
     switch (图标) {
         case 消息图标::无: 图 = QMessageBox::NoIcon; break;
@@ -31,12 +31,21 @@ QWidget* Qt平台服务::对话父窗口() const {
     }
     const auto 钮 = 按钮 == 消息按钮::确定取消 ? QMessageBox::Ok | QMessageBox::Cancel
                                                 : QMessageBox::StandardButtons(QMessageBox::Ok);
-    QMessageBox 框(图, 标题, 文本, 钮, 对话父窗口());
-    框.setDefaultButton(QMessageBox::Ok);
+    // An empty title would show the program's file name in its place (Qt's
+    // fallback); a blank shows as nothing.
+    auto 框 = std::make_unique<QMessageBox>(图, 标题.isEmpty() ? QStringLiteral(" ") : 标题, 文本,
+                                            钮, 父);
+    框->setDefaultButton(QMessageBox::Ok);
     // The program's own words, whatever translations are installed.
-    框.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    if (auto* 取消 = 框.button(QMessageBox::Cancel)) 取消->setText(QStringLiteral("取消"));
-    return 框.exec() == QMessageBox::Ok ? 消息回答::确定 : 消息回答::取消;
+    框->button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+    if (auto* 取消 = 框->button(QMessageBox::Cancel)) 取消->setText(QStringLiteral("取消"));
+    return 框;
+}
+
+消息回答 Qt平台服务::显示消息(const QString& 文本, const QString& 标题, 消息图标 图标,
+                              消息按钮 按钮) {
+    const auto 框 = 建立消息框(文本, 标题, 图标, 按钮, 对话父窗口());
+    return 框->exec() == QMessageBox::Ok ? 消息回答::确定 : 消息回答::取消;
 }
 
 void Qt平台服务::播放提示音() {

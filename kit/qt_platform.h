@@ -4,10 +4,17 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 #include "kit/platform.h"
 
+class QMessageBox;
+
 namespace lanshu {
+
+// The message box as 显示消息 shows it, not yet opened.
+std::unique_ptr<QMessageBox> 建立消息框(const QString& 文本, const QString& 标题, 消息图标 图标,
+                                       消息按钮 按钮, QWidget* 父 = nullptr);
 
 class Qt平台服务 final : public 平台服务 {
 public:

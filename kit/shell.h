@@ -12,6 +12,8 @@
 #include "data/data_folder.h"
 #include "kit/platform.h"
 
+class QWidget;
+
 namespace lanshu {
 
 class ModePage;
@@ -34,7 +36,8 @@ struct 隐藏数据 {
 };
 
 // The pages of the two tab controls, for what one page needs of another
-// (through that page's own methods). All exist from the window's construction.
+// (through that page's own methods). The shell makes them when first asked
+// for here, or when the page that holds them first comes forward.
 struct 页面集 {
     ModePage* 模式分析页 = nullptr;         // 高级选择夹1 page 0
     StringPage* 字符串分析页 = nullptr;     // 1
@@ -93,8 +96,10 @@ public:
     virtual void 清空输出(bool 显示) = 0;
 
     // ---- the progress convention of 进度条1 ----------------------------------
-    // Every change repaints the bar at once without taking user input, so
-    // nothing re-enters while a long handler runs on the UI thread.
+    // The handlers run on the UI thread, so the shell repaints the window
+    // itself while one works: when the bar is shown, and after that when its
+    // value has changed, at most once a frame (16 ms). A repaint takes no
+    // user input, so nothing re-enters a running handler.
     virtual void 开始进度(int 最大值, int 位置 = 0) = 0;  // shown, range 0 .. 最大值
     virtual void 设置进度(int 位置) = 0;                  // clamped to the range
     virtual void 推进进度(int 步长) = 0;                  // position += 步长, clamped
@@ -102,6 +107,8 @@ public:
 
     // Closes the main window, which ends the program.
     virtual void 关闭主窗口() = 0;
+    // The main window, the parent its small windows open over.
+    virtual QWidget* 主窗口() = 0;
 
 protected:
     ~Shell() = default;

@@ -70,12 +70,12 @@ void OnlineActions::_透明标签6_鼠标左键被按下() {
 }
 
 void OnlineActions::_透明标签7_鼠标左键被按下() {
-    NoticeWindow 窗口(壳_);
+    NoticeWindow 窗口(壳_, 壳_.主窗口());
     窗口.exec();
 }
 
 void OnlineActions::_透明标签8_鼠标左键被按下() {
-    TutorialWindow 窗口(壳_);
+    TutorialWindow 窗口(壳_, 壳_.主窗口());
     窗口.exec();
 }
 

@@ -85,6 +85,8 @@ public:
         for (qsizetype i = n > 0 ? (n - 1) % 步 : n; i < n; i += 步)
             if (!横轴_->categoriesLabels().contains(标签[i])) 横轴_->append(标签[i], static_cast<qreal>(i));
         横轴_->setRange(-0.5, std::max<qreal>(0.5, static_cast<qreal>(n) - 0.5));
+        // An axis without labels keeps the grid lines of the last ones it had.
+        横轴_->setGridLineVisible(n > 0);
         // Whole numbers on the value axis, every second one beyond 6.
         const int 格 = std::ceil(最大) > 6 ? 2 : 1;
         const int 顶 = static_cast<int>(std::ceil(最大 / 格)) * 格;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "kit/qt_translations.h"
 #include "kit/ui_text.h"
 #include "online/host_settings.h"
 #include "online/upgrade.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv) {
     QApplication 应用(argc, argv);
+    lanshu::使用Qt中文译文();  // its warning box's button
     const lanshu::数据目录 目录(QCoreApplication::applicationDirPath().toStdString());
     const lanshu::网络设置 设置 = lanshu::读取网络设置(目录);
     const std::string 地址 = lanshu::网址(设置.软件网站主机, lanshu::安装程序路径());

@@ -80,6 +80,7 @@ void StartupTest::firstRunWithoutHistory() {
     QCOMPARE(夹.单元("透明标签4")->geometry(), QRect(16, 48, 489, 392));
 
     // The rest of the start state is reached all the same.
+    夹.建立全部页面();
     QCOMPARE(夹.单元<QTabWidget>("选择夹1")->currentIndex(), 10);
     QVERIFY(夹.单元<QRadioButton>("添加空格单选框")->isChecked());
     QVERIFY(夹.单元<QRadioButton>("模式1")->isChecked());
@@ -263,11 +264,12 @@ void StartupTest::tablesReloadCachesThenOptionalTablesTwice() {
     窗口夹具 夹;
     夹.放入("3D.dat", 二百期历史());
     for (const char* 名 : {"fcjlbk1.dat", "fcjlbk2.dat", "cjlbk1.dat", "cjlbk2.dat"}) 夹.放入夹具(名);
-    if (先建页面) 夹.窗口->页面();
+    if (先建页面) 夹.建立全部页面();
 
     QVERIFY(夹.窗口->_启动窗口_创建完毕());
     // The start-up itself makes no page that it does not show.
     QCOMPARE(夹.窗口->findChild<QWidget*>(中("高级选择夹1")) != nullptr, 先建页面);
+    夹.建立全部页面();
     QVERIFY(夹.单元<QRadioButton>("添加空格单选框")->isChecked());
 
     // The lists are filled when their pages are first shown, with the rows

@@ -4,11 +4,15 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QDialog>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -67,9 +71,13 @@ struct 窗口夹具 {
         放入(文件名, 读字节(std::filesystem::path(LANSHU_FIXTURES) / "app" / 文件名));
     }
 
+    // Every page made at once, as if each had been brought forward: for the
+    // tests of a feature that reach its units directly. The lookups below
+    // make nothing, so a test that goes the user's way finds what the user sees.
+    void 建立全部页面() const { 窗口->页面(); }
+
     template <class T = QWidget>
     T* 单元(const char* 名字) const {
-        窗口->页面();  // the pages are made when first asked for
         T* w = 窗口->findChild<T*>(QString::fromUtf8(名字));
         if (!w) qFatal("no unit %s", 名字);
         return w;
@@ -79,10 +87,11 @@ struct 窗口夹具 {
         QAccessibleInterface* 接口 = QAccessible::queryAccessibleInterface(单元(名字));
         return 接口 ? 接口->text(QAccessible::Name) : QString();
     }
-    // Visibility as the handlers set it, whichever page is in front.
+    // Visibility as the handlers set it, whichever page is in front; a unit
+    // not made yet is not in view either.
     bool 可见(const char* 名字) const {
-        QWidget* w = 单元(名字);
-        return w->isVisibleTo(w->parentWidget());
+        QWidget* w = 窗口->findChild<QWidget*>(QString::fromUtf8(名字));
+        return w && w->isVisibleTo(w->parentWidget());
     }
     void 按下(const char* 名字) const {
         QTest::mousePress(单元(名字), Qt::LeftButton, {}, QPoint(4, 4));
@@ -114,6 +123,35 @@ struct 已启动窗口 : 窗口夹具 {
         if (!QTest::qWaitForWindowExposed(窗口.get())) qFatal("window not exposed");
     }
 };
+
+// Runs 操作 on the modal window the handler opens, then closes it, so a
+// failing check never leaves the test waiting on an open dialog.
+struct 模态查找 {
+    std::function<void(QDialog&)> 操作;
+    bool 见到 = false;
+    bool 结束 = false;
+};
+
+inline void 找模态窗口(std::shared_ptr<模态查找> 查, int 余) {
+    if (查->结束) return;
+    auto* 窗 = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!窗) {
+        if (余 > 0) QTimer::singleShot(10, [查, 余] { 找模态窗口(查, 余 - 1); });
+        return;
+    }
+    查->见到 = true;
+    查->操作(*窗);
+    if (窗->isVisible()) 窗->reject();
+}
+
+inline void 在模态窗口中(std::function<void(QDialog&)> 操作, const std::function<void()>& 处理) {
+    auto 查 = std::make_shared<模态查找>();
+    查->操作 = std::move(操作);
+    QTimer::singleShot(0, [查] { 找模态窗口(查, 200); });
+    处理();
+    查->结束 = true;
+    QVERIFY2(查->见到, "no modal window was opened");
+}
 
 // The core's GBK conversion, kept out of this header: moc cannot read gbk.h.
 std::string GBK(std::string_view utf8);

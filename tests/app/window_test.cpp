@@ -1,9 +1,11 @@
-// The main window driven by objectName: its fixed units, the navigation of
-// the toolbar, menu and buttons, the selectors, the header, and the output
-// and progress conventions the features rely on.
+// The main window driven by objectName: its fixed units, every entry point
+// as a user's first action, the navigation of the toolbar, menu and buttons,
+// the selectors, the header, and the output and progress conventions the
+// features rely on.
 
 #include <QAction>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -11,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -18,6 +21,7 @@
 #include "kit/report_list.h"
 #include "kit/ui_text.h"
 #include "tests/app/window_fixture.h"
+#include "tests/online/loopback_server.h"
 
 using namespace lanshu;
 using namespace lanshu::test;
@@ -29,6 +33,106 @@ struct 已启动 : 已启动窗口 {
     QTabWidget* 高级() const { return 单元<QTabWidget>("高级选择夹1"); }
 };
 
+// On screen as a person sees it: shown with all its ancestors in an exposed
+// window, and not wholly clipped away or covered.
+bool 在屏幕上(const QWidget* w) {
+    return w->isVisible() && w->window()->windowHandle() &&
+           w->window()->windowHandle()->isExposed() && !w->visibleRegion().isEmpty();
+}
+
+// A window as the user finds it after starting the program with a valid
+// history; its online hosts point at a local server that has no page.
+// (The handlers read the settings at every use.)
+struct 新窗口 : 已启动窗口 {
+    回环服务器 服务器;
+    新窗口() {
+        const std::string 主机 = 服务器.启动();
+        放入("settings.ini", "[hosts]\r\ntest_numbers=" + 主机 + "\r\nvideo=" + 主机 +
+                                 "\r\nmaker=" + 主机 + "\r\n");
+    }
+    // An entry of 推荐大底菜单 clicked in the menu that toolbar item 1 opens.
+    void 选菜单(const char* 名字) const {
+        按下("透明标签1");
+        auto* 菜单 = 单元<QMenu>("推荐大底菜单");
+        if (!QTest::qWaitForWindowExposed(菜单)) qFatal("menu not shown");
+        QAction* 项 = 窗口->findChild<QAction*>(中(名字));
+        QTest::mouseClick(菜单, Qt::LeftButton, {}, 菜单->actionGeometry(项).center());
+    }
+    // Item 3 shows the analysis tabs; then a click on tab 页.
+    void 点标签页(int 页) const {
+        按下("透明标签3");
+        QTabBar* 栏 = 单元<QTabWidget>("高级选择夹1")->tabBar();
+        QTest::mouseClick(栏, Qt::LeftButton, {}, 栏->tabRect(页).center());
+    }
+};
+
+// Every way into the program's pages, each taken as the first action on a
+// new window, with the units that must then be in view. 模态: the units
+// belong to the modal window the action opens.
+struct 入口 {
+    const char* 名;
+    std::function<void(const 新窗口&)> 做;
+    std::vector<const char*> 单元;
+    bool 模态 = false;
+};
+
+std::function<void(const 新窗口&)> 按(const char* 名) {
+    return [名](const 新窗口& 夹) { 夹.按下(名); };
+}
+std::function<void(const 新窗口&)> 菜单(const char* 名) {
+    return [名](const 新窗口& 夹) { 夹.选菜单(名); };
+}
+std::function<void(const 新窗口&)> 标签页(int 页) {
+    return [页](const 新窗口& 夹) { 夹.点标签页(页); };
+}
+
+const std::vector<const char*> 模式分析单元 = {"高级选择夹1", "超级列表框1", "显示模式超级按钮",
+                                               "超级按钮4", "保留模式选择框", "排除模式选择框"};
+const std::vector<const char*> 数据更新单元 = {"高级选择夹1", "单选框22", "单选框23",
+                                               "手工更新数据编辑框", "按钮4", "按钮5", "按钮6"};
+
+const std::vector<入口>& 入口表() {
+    static const std::vector<入口> 表 = {
+        {"toolbar 推荐大底", 按("透明标签1"), {"推荐大底菜单"}},
+        {"toolbar 深度推荐投注", 按("透明标签2"), {"显示编辑框"}},
+        {"toolbar 进入分析", 按("透明标签3"), 模式分析单元},
+        {"toolbar 更新数据", 按("透明标签4"), 数据更新单元},
+        {"toolbar 试机号", 按("透明标签5"), {"显示编辑框"}},
+        {"toolbar 开奖收看", 按("透明标签6"), {"画板2"}},  // nothing to open: the start page stays
+        {"toolbar 查看公告", 按("透明标签7"), {"编辑框1", "按钮1", "按钮3", "按钮2"}, true},
+        {"toolbar 视频教程",
+         按("透明标签8"),
+         {"文字教程透明标签", "透明标签1", "透明标签2", "透明标签5", "透明标签3", "标签2", "编辑框1",
+          "编辑框2", "编辑框3", "编辑框4", "标签3", "按钮2", "按钮1"},
+         true},
+        {"toolbar 软件更新", 按("透明标签9"), {"画板2"}},  // told it is up to date
+        {"menu 推荐大底", 菜单("推荐大底"), {"显示编辑框"}},
+        {"menu 验证", 菜单("验证"), {"显示编辑框"}},
+        {"menu 倍数计算器",
+         菜单("倍数计算器"),
+         {"投入期数编辑框", "投入句数编辑框", "起始倍数编辑框", "单句奖金编辑框", "最多投入资金编辑框",
+          "预期收益率编辑框", "计算收益按钮", "倍投超级列表框"}},
+        {"menu 进入澄湾码艺坊网站", 菜单("网站菜单"), {}},
+        {"tab 模式分析", 标签页(0), 模式分析单元},
+        {"tab 字符串分析",
+         标签页(1),
+         {"超级列表框2", "显示字符串超级按钮", "超级按钮5", "保留选择框", "排除选择框"}},
+        {"tab 自定义字符串",
+         标签页(2),
+         {"自定义字符串编辑框", "编辑框8", "编辑框10", "显示自定义字符串超级按钮", "自定义12单选框"}},
+        {"tab 结果", 标签页(3), {"结果编辑框"}},
+        {"tab 数据更新", 标签页(4), 数据更新单元},
+        {"tab 自定义大底",
+         标签页(5),
+         {"自定义大底编辑框", "分割后编辑框", "待分割编辑框", "分割符号单选框", "添加空格单选框",
+          "删除空格单选框"}},
+        {"tab 大底制作器",
+         标签页(6),
+         {"编辑框13", "编辑框14", "按钮13", "按钮14", "按钮15", "按钮16", "按钮17"}},
+    };
+    return 表;
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -36,6 +140,8 @@ class WindowTest : public QObject {
 
 private slots:
     void fixedUnitsAsDesigned();
+    void everyEntryPointShowsItsPageFirstTime();
+    void noticeAndTutorialOpenOverTheWindow();
     void menuEntriesAndFirstItem();
     void analysisItemTwiceReturnsToFirstTab();
     void dataUpdateAfterAnalysisThenExit();
@@ -44,12 +150,14 @@ private slots:
     void headerMinimiseCloseAndDrag();
     void outputConvention();
     void progressConvention();
+    void progressRepaintsAtMostOncePerFrame();
     void textCrossingKeepsBytes();
     void unitsCarryAccessibleNames();
 };
 
 void WindowTest::fixedUnitsAsDesigned() {
     窗口夹具 夹;
+    夹.建立全部页面();
     MainWindow& w = *夹.窗口;
     QCOMPARE(w.objectName(), 中("启动窗口"));
     QCOMPARE(w.size(), QSize(671, 555));
@@ -139,6 +247,51 @@ void WindowTest::fixedUnitsAsDesigned() {
         QCOMPARE(框->text(), 中("字符串") + QString::number(n));
         QCOMPARE(框->geometry(), QRect(串位[n - 1], QSize(64, 24)));
         QCOMPARE(框->isChecked(), n == 1);
+    }
+}
+
+void WindowTest::everyEntryPointShowsItsPageFirstTime() {
+    for (const 入口& 例 : 入口表()) {
+        新窗口 夹;
+        QStringList 不在屏幕上;
+        const auto 查 = [&](const QWidget& 窗) {
+            for (const char* 名 : 例.单元) {
+                auto* w = 窗.findChild<QWidget*>(QString::fromUtf8(名));
+                if (!w && !例.模态) w = 夹.窗口->findChild<QMenu*>(QString::fromUtf8(名));
+                // A popup shows when the events have run; nothing waits longer.
+                if (!w || !QTest::qWaitFor([w] { return 在屏幕上(w); }, 500))
+                    不在屏幕上 << QString::fromUtf8(名);
+            }
+        };
+        if (例.模态)
+            在模态窗口中([&](QDialog& 窗) { 查(窗); }, [&] { 例.做(夹); });
+        else {
+            例.做(夹);
+            查(*夹.窗口);
+        }
+        QVERIFY2(不在屏幕上.isEmpty(),
+                 qPrintable(QString::fromUtf8(例.名) + QStringLiteral(": not on screen: ") +
+                            不在屏幕上.join(QLatin1Char(' '))));
+        // No entry of a window with a valid history ends in a warning, and
+        // the popup menu closes with the entry chosen.
+        for (const auto& 消息 : 夹.平台.消息)
+            QVERIFY2(消息.图标 != 消息图标::错误 && 消息.图标 != 消息图标::警告, 例.名);
+        if (QString::fromUtf8(例.名).startsWith(QStringLiteral("menu ")))
+            QVERIFY2(!夹.单元("推荐大底菜单")->isVisible(), 例.名);
+    }
+}
+
+void WindowTest::noticeAndTutorialOpenOverTheWindow() {
+    新窗口 夹;
+    // Off the screen's centre, so that the two places differ.
+    夹.窗口->move(0, 0);
+    const QPoint 窗口中心 = 夹.窗口->frameGeometry().center();
+    const QPoint 屏幕中心 = 夹.窗口->screen()->availableGeometry().center();
+    QVERIFY((窗口中心 - 屏幕中心).manhattanLength() > 40);
+    for (const char* 项 : {"透明标签7", "透明标签8"}) {
+        QPoint 中心;
+        在模态窗口中([&](QDialog& 窗) { 中心 = 窗.frameGeometry().center(); }, [&] { 夹.按下(项); });
+        QVERIFY2((中心 - 窗口中心).manhattanLength() <= 2, 项);
     }
 }
 
@@ -303,6 +456,54 @@ void WindowTest::progressConvention() {
     QVERIFY(!条->isVisible());
 }
 
+namespace {
+// The values a progress bar showed, one per paint.
+struct 绘出值 : QObject {
+    QList<int> 值;
+    bool eventFilter(QObject* 对象, QEvent* 事件) override {
+        if (事件->type() == QEvent::Paint) 值 << static_cast<QProgressBar*>(对象)->value();
+        return false;
+    }
+};
+}  // namespace
+
+void WindowTest::progressRepaintsAtMostOncePerFrame() {
+    已启动 夹;
+    auto* 条 = 夹.单元<QProgressBar>("进度条1");
+    绘出值 绘出;
+    条->installEventFilter(&绘出);
+
+    // A quick handler, 199 steps: the bar is painted as it is shown, then
+    // once a frame at most.
+    QElapsedTimer 计时;
+    计时.start();
+    夹.窗口->findChild<QAction*>(中("验证"))->trigger();
+    const qint64 毫秒 = 计时.elapsed();
+    QVERIFY2(绘出.值.size() <= 2 + 毫秒 / 16,
+             qPrintable(QStringLiteral("%1 paints in %2 ms").arg(绘出.值.size()).arg(毫秒)));
+    QVERIFY(!条->isVisible());
+
+    // A long one: a step a frame after the last paint shows at once; a step
+    // that changes nothing paints nothing.
+    绘出.值.clear();
+    夹.窗口->开始进度(100, 5);
+    for (int 位 : {25, 50, 50, 75}) {
+        QTest::qSleep(20);
+        夹.窗口->设置进度(位);
+    }
+    QCOMPARE(绘出.值, QList<int>({5, 25, 50, 75}));
+    // Within a frame of it a step waits for the next one.
+    夹.窗口->设置进度(80);
+    QCOMPARE(绘出.值.size(), 4);
+    QTest::qSleep(20);
+    夹.窗口->推进进度(10);
+    QCOMPARE(绘出.值.last(), 90);
+    夹.窗口->结束进度();
+    QCoreApplication::processEvents();
+    QVERIFY(!条->isVisible());
+    QCOMPARE(条->value(), 0);
+}
+
 void WindowTest::textCrossingKeepsBytes() {
     const std::string gbk = GBK("期号 2006058\r\n奖号 985\r\n\r\n——末行");
     const QString 显示 = 显示文本(gbk);
@@ -316,6 +517,7 @@ void WindowTest::textCrossingKeepsBytes() {
 
 void WindowTest::unitsCarryAccessibleNames() {
     已启动 夹;
+    夹.建立全部页面();
     auto 名 = [&](const char* 单元名) { return 夹.无障碍名(单元名); };
     const char* 词[9] = {"推荐大底", "深度推荐投注", "进入分析", "更新数据", "试机号",
                          "开奖收看", "查看公告",     "视频教程", "软件更新"};

@@ -165,6 +165,7 @@ void FilterWindowTest::optionsRandomStringAndRefusals() {
 
 void FilterWindowTest::unitsCarryAccessibleNames() {
     已启动 夹;
+    夹.建立全部页面();
     const std::pair<const char*, const char*> 单元[] = {
         {"结果编辑框", "结果编辑框"},       {"编辑框8", "编辑框8"},
         {"自定义字符串编辑框", "填入字符串："}, {"编辑框10", "随机字符串为：      位"},

@@ -96,35 +96,6 @@ struct 在线夹具 : 窗口夹具 {
     QString 输出() const { return 单元<QPlainTextEdit>("显示编辑框")->toPlainText(); }
 };
 
-// Runs 操作 on the modal window the handler opens, then closes it, so a
-// failing check never leaves the test waiting on an open dialog.
-struct 模态查找 {
-    std::function<void(QDialog&)> 操作;
-    bool 见到 = false;
-    bool 结束 = false;
-};
-
-void 找模态窗口(std::shared_ptr<模态查找> 查, int 余) {
-    if (查->结束) return;
-    auto* 窗 = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!窗) {
-        if (余 > 0) QTimer::singleShot(10, [查, 余] { 找模态窗口(查, 余 - 1); });
-        return;
-    }
-    查->见到 = true;
-    查->操作(*窗);
-    if (窗->isVisible()) 窗->reject();
-}
-
-void 在模态窗口中(std::function<void(QDialog&)> 操作, const std::function<void()>& 处理) {
-    auto 查 = std::make_shared<模态查找>();
-    查->操作 = std::move(操作);
-    QTimer::singleShot(0, [查] { 找模态窗口(查, 200); });
-    处理();
-    查->结束 = true;
-    QVERIFY2(查->见到, "no modal window was opened");
-}
-
 template <class T = QWidget>
 T* 子(const QWidget& 窗, const char* 名) {
     T* w = 窗.findChild<T*>(QString::fromUtf8(名));

@@ -81,6 +81,7 @@ private slots:
     void modeChartDrawsTheNewestPeriods();
     void stringChartDrawsOnItsOwnPage();
     void badCurveLineKeepsTheNewerLines();
+    void chartWithoutPointsDrawsNoLine();
 };
 
 void StatsPagesTest::showModesBuildsTableFilesAndOpensStepOne() {
@@ -367,6 +368,29 @@ void StatsPagesTest::badCurveLineKeepsTheNewerLines() {
     QCOMPARE(图->值(0), 0.0);
     QCOMPARE(图->标签(1), 中("059"));
     QCOMPARE(图->值(1), 1.0);
+}
+
+void StatsPagesTest::chartWithoutPointsDrawsNoLine() {
+    统计夹具 夹;
+    夹.单击("显示模式超级按钮");
+    夹.单击("超级按钮4");
+    auto* 视图 = 夹.单元<QChartView>("曲线图");
+    QTRY_VERIFY(!视图->chart()->plotArea().isEmpty());
+    // Inside the plot, clear of its frame: only the background, once the
+    // points are gone (the grid lines of the removed labels went with them).
+    const auto 线外 = [&] {
+        const QImage 图 = 视图->grab().toImage();
+        const QRect 内 = 视图->chart()->plotArea().toAlignedRect().adjusted(4, 4, -4, -4);
+        const QRgb 底 = 图.pixel(内.topLeft());
+        int 异 = 0;
+        for (int x = 内.left(); x <= 内.right(); ++x)
+            异 += 图.pixel(x, 内.center().y()) != 底;
+        return 异;
+    };
+    QVERIFY(线外() > 0);  // the curve and its grid
+    夹.设期数("编辑框15", "");
+    QCOMPARE(夹.模式页()->曲线图()->点数(), 0);
+    QCOMPARE(线外(), 0);
 }
 
 QTEST_MAIN(StatsPagesTest)
