@@ -204,8 +204,13 @@ void StatsPagesTest::listsReadAsTablesByAssistiveTechnology() {
                 QCOMPARE(格表->cellAt(r, c)->text(QAccessible::Name), 内容->格(r, c));
         QCOMPARE(格表->cellAt(e.行数 - 1, e.列数 - 1)->text(QAccessible::Name), 中(e.格));
         auto 列头 = [&](int c) {
+            // The header cells are made for the caller and left to it: handed
+            // to the registry, which deletes them.
             const auto 头 = 格表->cellAt(0, c)->tableCellInterface()->columnHeaderCells();
-            return 头.isEmpty() ? QString() : 头.front()->text(QAccessible::Name);
+            const QString 名 = 头.isEmpty() ? QString() : 头.front()->text(QAccessible::Name);
+            for (QAccessibleInterface* 格 : 头)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(格));
+            return 名;
         };
         QCOMPARE(列头(0), 中(e.首头));
         QCOMPARE(列头(e.列数 - 1), 中(e.末头));
