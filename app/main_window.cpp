@@ -476,6 +476,10 @@ void MainWindow::重绘进度(bool 立即) {
     if (!立即 && (进度条1->value() == 已绘进度_ || 进度重绘计时_.elapsed() < 一帧毫秒)) return;
     已绘进度_ = 进度条1->value();
     进度条1->setUpdatesEnabled(true);  // and the bar marked for repainting
+    // Qt paints a window on a timer of its own, which a handler busy on the
+    // UI thread may not reach before its work: the paint is done now, and it
+    // takes every region marked since (the page switched to, the bar).
+    进度条1->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     进度重绘计时_.start();
     进度条1->setUpdatesEnabled(false);
@@ -498,9 +502,11 @@ void MainWindow::推进进度(int 步长) { 设置进度(进度条1->value() + �
 
 // The handler ends right after: the event loop paints the bar's end.
 void MainWindow::结束进度() {
+    // Updates back on first: a widget hidden with its updates off leaves its
+    // last picture on screen, since its parent is not told to paint there.
+    进度条1->setUpdatesEnabled(true);
     进度条1->setValue(0);
     进度条1->hide();
-    进度条1->setUpdatesEnabled(true);
 }
 
 void MainWindow::关闭主窗口() {

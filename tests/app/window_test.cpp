@@ -482,6 +482,15 @@ void WindowTest::progressRepaintsAtMostOncePerFrame() {
     QVERIFY2(绘出.值.size() <= 2 + 毫秒 / 16,
              qPrintable(QStringLiteral("%1 paints in %2 ms").arg(绘出.值.size()).arg(毫秒)));
     QVERIFY(!条->isVisible());
+    // Hidden, it leaves no picture of itself on screen: what the screen shows
+    // where it was is what the window paints there now.
+    QCoreApplication::processEvents();
+    const QRect 处(条->mapTo(夹.窗口.get(), QPoint()), 条->size());
+    const QImage 屏上 = 夹.窗口->screen()
+                            ->grabWindow(夹.窗口->winId(), 处.x(), 处.y(), 处.width(), 处.height())
+                            .toImage()
+                            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(屏上, 夹.窗口->grab(处).toImage().convertToFormat(QImage::Format_RGB32));
 
     // A long one: a step a frame after the last paint shows at once; a step
     // that changes nothing paints nothing.
