@@ -44,7 +44,8 @@ void BM_FullUpdateLoopback(benchmark::State& state) {
     设置.一号服务器主机 = 站.启动();
     const std::string 已存 = test::开奖历史(100);
     for (auto _ : state) {
-        const std::string 列表 = 下载开奖列表(下载源::一号服务器, 设置, [](int) {});
+        操作取页 取页(设置);
+        const std::string 列表 = 下载开奖列表(下载源::一号服务器, 取页, [](int) {});
         if (判定下载(下载源::一号服务器, 已存, 列表).结论 != 下载结论::询问更新)
             state.SkipWithError("the download is not the site's 200 draws");
     }

@@ -1,13 +1,13 @@
 #include "kit/qt_platform.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QUrl>
 
 namespace lanshu {

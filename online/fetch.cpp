@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include "data/text_list.h"
+#include "online/markers.h"
 
 namespace lanshu {
 namespace {
@@ -93,16 +94,6 @@ bool 是主机(std::string_view 文本) {
     return 余.empty() || (余.front() == ':' && 是端口(余.substr(1)));
 }
 
-bool 以此开头(std::string_view 文本, std::string_view 前缀) {  // case ignored
-    if (文本.size() < 前缀.size()) return false;
-    for (std::size_t i = 0; i < 前缀.size(); ++i) {
-        char c = 文本[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != 前缀[i]) return false;
-    }
-    return true;
-}
-
 constexpr std::string_view 明文 = "http://";
 constexpr std::string_view 加密 = "https://";
 
@@ -122,10 +113,10 @@ bool 无应答(CURLcode 结果) {
 
 std::string 主机根址(std::string_view 主机) {
     std::string_view 方案 = 明文;
-    if (以此开头(主机, 加密)) {
+    if (以标记开头(主机, 加密)) {
         方案 = 加密;
         主机.remove_prefix(加密.size());
-    } else if (以此开头(主机, 明文)) {
+    } else if (以标记开头(主机, 明文)) {
         主机.remove_prefix(明文.size());
     }
     if (!是主机(主机)) return {};

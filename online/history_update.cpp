@@ -160,11 +160,6 @@ std::string 下载开奖列表(下载源 源, 操作取页& 取页, const std::f
     return 倒序列表(列表);
 }
 
-std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const std::function<void(int)>& 进度) {
-    操作取页 取页(设置);
-    return 下载开奖列表(源, 取页, 进度);
-}
-
 bool 是下一期(long long 前期号, long long 后期号) {
     const long long 年 = 前期号 / 1000, 号 = 前期号 % 1000;
     return (后期号 == 前期号 + 1 && 号 < 999) || 后期号 == (年 + 1) * 1000 + 1;

@@ -49,8 +49,6 @@ std::string 倒序列表(std::string_view 列表);
 // the rest would wait as long. 取页 is the user action's: a host given up
 // there is not asked again.
 std::string 下载开奖列表(下载源 源, 操作取页& 取页, const std::function<void(int)>& 进度);
-// The same, as an action of its own.
-std::string 下载开奖列表(下载源 源, const 网络设置& 设置, const std::function<void(int)>& 进度);
 
 // Every item is a seven-digit issue, one space and three digits.
 bool 是开奖列表(std::string_view 列表);

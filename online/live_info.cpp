@@ -1,7 +1,6 @@
 #include "online/live_info.h"
 
 #include <algorithm>
-#include <cctype>
 #include <initializer_list>
 
 #include "data/gbk.h"
@@ -82,13 +81,10 @@ std::string 开奖视频地址(std::string_view 视频页) {
 }
 
 bool 可打开网址(std::string_view 地址) {
-    std::string 小写(地址.substr(0, 8));
-    std::transform(小写.begin(), 小写.end(), 小写.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     std::size_t 主机起;
-    if (小写.starts_with("http://"))
+    if (以标记开头(地址, "http://"))
         主机起 = 7;
-    else if (小写.starts_with("https://"))
+    else if (以标记开头(地址, "https://"))
         主机起 = 8;
     else
         return false;

@@ -77,6 +77,13 @@ std::string_view 页面游标::标记前(std::string_view 标记) {
 
 bool 页面游标::含有(std::string_view 标记) { return 下一处(标记, true) != std::string_view::npos; }
 
+bool 以标记开头(std::string_view 文本, std::string_view 标记) {
+    return 文本.size() >= 标记.size() &&
+           std::equal(标记.begin(), 标记.end(), 文本.begin(), [](char a, char b) {
+               return 小写(static_cast<unsigned char>(a)) == 小写(static_cast<unsigned char>(b));
+           });
+}
+
 std::string 取标记后文本(std::string_view 文本, std::string_view 标记) {
     return std::string(标记后(文本, 标记));
 }

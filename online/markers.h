@@ -18,6 +18,10 @@ std::string 取标记后文本(std::string_view 文本, std::string_view 标记)
 // text when the marker is absent.
 std::string 取标记前文本(std::string_view 文本, std::string_view 标记);
 
+// Whether the text begins with the marker, ASCII case ignored as the marker
+// search ignores it ("HTTPS://" begins with "https://").
+bool 以标记开头(std::string_view 文本, std::string_view 标记);
+
 // A working text that is only ever cut from the front, as the row loops cut a
 // page (W := 取标记后文本(W, M)). Every cut leaves a suffix of the page, so a
 // marker's next match stays valid until a cut passes it: each marker is

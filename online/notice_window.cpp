@@ -53,10 +53,7 @@ void NoticeWindow::_公告窗口_按钮1_被单击() {
     光标.insertText(显示文本(文本));
 }
 
-void NoticeWindow::_公告窗口_按钮3_被单击() {
-    if (const auto 取页 = 在线操作(壳_, {主机项::软件网站}))
-        打开网页(壳_.平台(), 网址(取页->设置().软件网站主机, 留言页路径));
-}
+void NoticeWindow::_公告窗口_按钮3_被单击() { 打开主机网页(壳_, 主机项::软件网站, 留言页路径); }
 
 void NoticeWindow::_公告窗口_按钮2_被单击() { reject(); }
 

@@ -39,6 +39,11 @@ std::optional<操作取页> 在线操作(Shell& 壳, std::initializer_list<主�
     return std::nullopt;
 }
 
+void 打开主机网页(Shell& 壳, 主机项 项, std::string_view 路径) {
+    if (const auto 取页 = 在线操作(壳, {项}))
+        打开网页(壳.平台(), 网址(主机设置(取页->设置(), 项), 路径));
+}
+
 OnlineActions::OnlineActions(Shell& 壳) : 壳_(壳) {}
 
 void OnlineActions::_透明标签5_鼠标左键被按下() {
@@ -113,9 +118,6 @@ void OnlineActions::_透明标签9_鼠标左键被按下() {
     壳_.关闭主窗口();
 }
 
-void OnlineActions::_网站菜单_被选择() {
-    if (const auto 取页 = 在线操作(壳_, {主机项::软件网站}))
-        打开网页(壳_.平台(), 网址(取页->设置().软件网站主机, ""));
-}
+void OnlineActions::_网站菜单_被选择() { 打开主机网页(壳_, 主机项::软件网站, ""); }
 
 }  // namespace lanshu

@@ -25,6 +25,10 @@ void 打开网页(平台服务& 平台, std::string_view 地址);
 // nothing else.
 std::optional<操作取页> 在线操作(Shell& 壳, std::initializer_list<主机项> 项);
 
+// A page of one host opened in the browser, as an action of its own: the
+// user is told when the host is not set (打开网页 tells the rest).
+void 打开主机网页(Shell& 壳, 主机项 项, std::string_view 路径);
+
 class OnlineActions {
 public:
     explicit OnlineActions(Shell& 壳);

@@ -90,10 +90,7 @@ TutorialWindow::TutorialWindow(Shell& 壳, QWidget* parent) : QDialog(parent), �
     connect(按钮1, &QPushButton::clicked, this, [this] { _教程窗口_按钮1_被单击(); });
 }
 
-void TutorialWindow::打开(std::string_view 路径) {
-    if (const auto 取页 = 在线操作(壳_, {主机项::软件网站}))
-        打开网页(壳_.平台(), 网址(取页->设置().软件网站主机, 路径));
-}
+void TutorialWindow::打开(std::string_view 路径) { 打开主机网页(壳_, 主机项::软件网站, 路径); }
 
 void TutorialWindow::_文字教程透明标签_鼠标左键被按下() {
     壳_.平台().打开本地网页或告知(QString::fromStdString(壳_.目录().路径(本地帮助文件).string()));

@@ -56,7 +56,8 @@ struct DownloadSite : ::testing::Test {
     std::vector<int> 进度;
     std::string 下载(下载源 源) {
         进度.clear();
-        return 下载开奖列表(源, 设置, [this](int p) { 进度.push_back(p); });
+        操作取页 取页(设置);
+        return 下载开奖列表(源, 取页, [this](int p) { 进度.push_back(p); });
     }
     void 启动() { 设置.一号服务器主机 = 设置.二号服务器主机 = 站.启动(); }
 };
@@ -78,7 +79,8 @@ TEST(DownloadTimeout, AStalledSourceEndsAtItsFirstPage) {
     设置.超时秒 = 1;
     std::vector<int> 进度;
     const auto 起 = std::chrono::steady_clock::now();
-    const std::string 列表 = 下载开奖列表(下载源::一号服务器, 设置, [&](int p) { 进度.push_back(p); });
+    操作取页 取页(设置);
+    const std::string 列表 = 下载开奖列表(下载源::一号服务器, 取页, [&](int p) { 进度.push_back(p); });
     const auto 秒 = std::chrono::duration<double>(std::chrono::steady_clock::now() - 起).count();
     EXPECT_EQ(列表, "");
     EXPECT_LT(秒, 3.0);  // not eight times the time-out
